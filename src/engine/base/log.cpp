@@ -1,0 +1,3 @@
+#include <vector>
+#include <glm/glm.hpp>
+int Seed() { return 1; }
