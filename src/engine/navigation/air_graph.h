@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/navigation/nav_graph.h"
+
+namespace Engine {
+
+/// A box of open air along the world's axes, through which flyers go straight. Cuts do not touch it.
+class AirGraph : public NavGraph {
+public:
+    void Describe(Fields& fields) override;
+    Vec3 NearestPoint(Vec3 point) override;
+
+    /// `center` is measured from the object's position.
+    void SetBox(Vec3 center, Vec3 size);
+
+private:
+    void Search(Path& path) override;
+
+    Vec3 _center{0};
+    Vec3 _size{1};
+};
+
+}  // namespace Engine
