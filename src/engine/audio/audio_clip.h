@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+
+namespace Engine {
+
+/// A baked sound file, .ogg or .wav. Loading reads only its header: samples are decoded when an output plays it.
+class AudioClip : public Asset {
+public:
+    static std::unique_ptr<AudioClip> FromFile(std::string_view path);
+
+    /// Seconds at pitch 1.
+    float Length() const { return _length; }
+    const std::filesystem::path& File() const { return _file; }
+
+    /// Long clips are decoded piece by piece as they play; the others once, and kept.
+    bool IsStreamed() const { return _length > LongestResident; }
+
+private:
+    static constexpr float LongestResident = 6;  ///< Seconds.
+
+    std::filesystem::path _file;
+    float _length = 0;
+};
+
+}  // namespace Engine
