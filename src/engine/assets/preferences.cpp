@@ -1,0 +1,53 @@
+#include "engine/assets/preferences.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/assets/data_node.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+struct PreferenceFile {
+    std::filesystem::path Path = World::Options().PlayerFolder / "preferences.yaml";
+    std::map<std::string, int, std::less<>> Values;
+
+    PreferenceFile() {
+        try {
+            if (!std::filesystem::exists(Path)) return;
+            const DataNode data = DataNode::Parse(Files::Read(Path), Path);
+            for (const DataNode& entry : data.AsMap()) Values[entry.Key()] = entry.AsInt();
+        } catch (const std::exception& failure) {
+            Log::Warning("The preferences could not be read: {}", failure.what());
+        }
+    }
+
+    void Save() const {
+        std::string text;
+        for (const auto& [key, value] : Values) text += fmt::format("{}: {}\n", key, value);
+        try {
+            Files::Replace(Path, text);
+        } catch (const std::exception& failure) {
+            Log::Warning("The preferences could not be saved: {}", failure.what());
+        }
+    }
+};
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    const auto& values = World::Get<PreferenceFile>().Values;
+    const auto found = values.find(key);
+    return found == values.end() ? defaultValue : found->second;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    PreferenceFile& file = World::Get<PreferenceFile>();
+    const auto [entry, added] = file.Values.emplace(key, value);
+    if (added || std::exchange(entry->second, value) != value) file.Save();
+}
+
+}  // namespace Engine

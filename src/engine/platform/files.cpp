@@ -1,0 +1,108 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) close(_number);
+    }
+
+    bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+
+    /// False, with `errno` set, unless all of it has reached the disk.
+    bool WriteAndSync(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t written = TEMP_FAILURE_RETRY(write(_number, content.data(), content.size()));
+            if (written < 0) return false;
+            content.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return fsync(_number) == 0;
+    }
+
+private:
+    int _number;
+};
+
+[[noreturn]] void RemoveAndFail(const fs::path& incomplete, const fs::path& path) {
+    const int error = errno;
+    unlink(incomplete.c_str());
+    Fail("write", path, error);
+}
+
+}  // namespace
+
+std::string Read(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) Fail("read", path);
+    std::string content;
+    for (char block[1 << 16];;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), block, sizeof block));
+        if (count < 0) Fail("read", path);
+        if (count == 0) return content;
+        content.append(block, static_cast<std::size_t>(count));
+    }
+}
+
+void Replace(const fs::path& path, std::string_view content) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("write", path, error.value());
+
+    // Named by process, so that two copies of a program cannot write into each other's.
+    const fs::path aside = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) Fail("write", path);
+    if (!file.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
+    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+}
+
+fs::path WriteNew(const fs::path& path, std::string_view content) {
+    for (int taken = 0;; ++taken) {
+        fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
+        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL);
+        if (!file.IsOpen() && errno == EEXIST) continue;
+        if (!file.IsOpen()) Fail("write", name);
+        if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
+        return name;
+    }
+}
+
+std::vector<fs::path> InstalledDataFolders() {
+    const fs::path shared = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / ENGINE_DATA_FOLDER;
+    return {shared / "data", shared / "baked"};
+}
+
+fs::path UserDataFolder(std::string_view application) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && fs::path(data).is_absolute()) return fs::path(data) / application;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : ".";
+    }
+    return fs::path(home) / ".local/share" / application;
+}
+
+}  // namespace Engine::Files

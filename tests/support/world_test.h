@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+/// A world without devices on a stepped clock, with a player folder of its own. It reads files written by the test,
+/// then tests/data, then the game's data. A logged error fails the test unless `TakeError` claims it.
+class WorldTest : public testing::Test {
+protected:
+    static constexpr float FrameTime = SteppedClock::DefaultStep;
+
+    WorldTest();
+    ~WorldTest() override;
+
+    /// Ends the world and makes a new one on the same files, as a new start of the program would.
+    void Restart(std::uint64_t seed = 0, bool editor = false);
+    /// For fixtures that own something that the world must not outlive.
+    void EndWorld() { _world.reset(); }
+
+    void Step(int frames = 1, float frameTime = FrameTime);
+    void StepSeconds(float seconds) { Step(RoundToInt(seconds / FrameTime)); }
+    /// False when the time runs out first.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& done, float maxSeconds = 60);
+
+    /// Writes the data file of an asset path.
+    void WriteData(std::string_view path, std::string_view yaml);
+    /// Instantiates a template given as text.
+    SceneObject& Spawn(std::string_view yaml);
+    /// Loads a scene given as text.
+    void LoadScene(std::string_view name, std::string_view yaml);
+    std::filesystem::path PlayerFolder() const { return _folder / "player"; }
+
+    /// How many lines of the log, at any level, contain the text.
+    int CountLogged(std::string_view text) const;
+    /// Whether an error containing the text was logged; all such errors then count as expected.
+    [[nodiscard]] bool TakeError(std::string_view text);
+
+private:
+    std::filesystem::path _folder;
+    std::vector<std::string> _log;
+    std::vector<std::string> _errors;
+    Log::Redirect _redirect;
+    std::optional<World> _world;
+    int _spawned = 0;
+};
+
+inline testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+    if (Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not near ({}, {}, {})", actual.x, actual.y,
+                                                      actual.z, expected.x, expected.y, expected.z);
+}
+
+}  // namespace Engine
