@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/base/maths.h"
+#include "engine/base/color.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
-#include "engine/scene/layer_mask.h"
 
 namespace Engine {
 

@@ -8,6 +8,7 @@
 #include "engine/render/frustum.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/view.h"
+#include "engine/scene/layers.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ struct Drawing {
     bool KeepOrder = false;
     std::optional<int> RenderOrder;  ///< Overrides the material's.
     bool CastShadows = false;
+    bool Static = false;  ///< Seldom changes, so its shadow is kept from frame to frame.
 };
 
 /// What one frame shows, gathered once for all of its views.
@@ -51,7 +53,7 @@ public:
     float PixelsPerMetre() const { return _pixelsPerMetre; }
     bool IsVisible(const Bounds& worldBox) const;
     bool IsVisible(const Vec3& centre, float radius) const;
-    bool ShowsLayer(int layer) const { return (_layers >> layer & 1u) != 0; }
+    bool Shows(Layer layer) const { return _layers.Contains(layer); }
 
     /// Culled for you. The graphics card keeps a copy of the mesh for each owner, for as long as that lives.
     void AddMesh(const Drawing& how, const Mesh& mesh, const Tracked& owner);
@@ -64,7 +66,8 @@ public:
     MeshData& Scratch();
 
     /// Empties the list. There is at least one view.
-    void Begin(std::span<const View> views, std::uint32_t layers);
+    void Begin(std::span<const View> views, LayerMask layers);
+    std::span<const Frustum> Frusta() const { return _frusta; }
     std::span<const Item> Items() const { return _items; }
     const MeshData& Geometry() const { return _geometry; }
 
@@ -76,7 +79,7 @@ private:
     Vec3 _viewerPosition{0.0f};
     Quat _viewerRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float _pixelsPerMetre = 1.0f;
-    std::uint32_t _layers = ~0u;
+    LayerMask _layers;
 };
 
 }  // namespace Engine

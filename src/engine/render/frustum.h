@@ -18,7 +18,4 @@ private:
     std::array<Vec4, 6> _planes;
 };
 
-/// The smallest upright box around a transformed one.
-Bounds TransformBounds(const Mat4& transform, const Bounds& box);
-
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/base/maths.h"
 #include "engine/base/signal.h"

@@ -14,10 +14,9 @@ namespace Engine {
 enum class BlendMode { Opaque, Alpha, Additive, Premultiplied, Multiply };
 enum class CullMode { Back, Front, Off };
 
-/// Lower orders are drawn first. The sky is drawn just before `Sky`.
+/// Lower orders are drawn first. Blended things always come after the opaque ones below `Transparent`.
 namespace RenderOrders {
 inline constexpr int Opaque = 2000;
-inline constexpr int Sky = 2500;
 inline constexpr int Transparent = 3000;
 inline constexpr int Overlay = 4000;
 }  // namespace RenderOrders

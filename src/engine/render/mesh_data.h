@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/maths.h"
+#include "engine/base/color.h"
 
 namespace Engine {
 

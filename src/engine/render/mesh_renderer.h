@@ -18,7 +18,7 @@ public:
     Bounds WorldBounds() const;
 
     bool CastShadows = true;
-    bool Static = false;  ///< Part of the landscape: projectors cast onto it.
+    bool Static = false;  ///< Part of the landscape: projectors cast onto it, and its shadow is drawn once.
 
 private:
     const char* StockMaterialPath() const override { return "Materials/Lit"; }

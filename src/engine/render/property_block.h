@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/maths.h"
+#include "engine/base/color.h"
 #include "engine/base/ref.h"
 
 namespace Engine {

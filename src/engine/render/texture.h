@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/maths.h"
@@ -15,7 +16,7 @@ namespace Engine {
 /// A file is not decoded until its pixels are needed.
 class Texture : public Asset {
 public:
-    static std::unique_ptr<Texture> FromFile(const std::string& assetPath);
+    static std::unique_ptr<Texture> FromFile(std::string_view path);
 
     explicit Texture(Bitmap pixels);
 
@@ -26,7 +27,11 @@ public:
     const Bitmap& Pixels() const;
     /// The whole picture is uploaded again before it is next drawn. Its size may be changed.
     Bitmap& EditPixels();
+    /// Only these rows may be changed, and only they are uploaded again.
+    Bitmap& EditRows(int first, int count);
     std::uint32_t Version() const { return _version; }
+    /// The version at which a row was last changed.
+    std::uint32_t RowVersion(int row) const;
 
     bool Repeats = true;  ///< Otherwise the edge pixels stretch outwards.
     bool Mipmaps = true;
@@ -35,6 +40,8 @@ private:
     mutable Bitmap _pixels;
     mutable std::filesystem::path _undecodedFile;
     std::uint32_t _version = 0;
+    std::uint32_t _wholeVersion = 0;
+    std::vector<std::uint32_t> _rowVersions;
 };
 
 }  // namespace Engine
