@@ -21,6 +21,8 @@ inline constexpr int Transparent = 3000;
 inline constexpr int Overlay = 4000;
 }  // namespace RenderOrders
 
+inline constexpr std::string_view EmissionKeyword = "_EMISSION";
+
 /// A shader with its values and drawing state. It always has "_Color", white at first.
 class Material : public Asset, public PropertyBlock {
 public:

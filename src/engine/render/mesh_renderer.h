@@ -14,7 +14,7 @@ public:
 
     Mesh* GetMesh() const { return _mesh; }
     void SetMesh(Mesh* mesh) { _mesh = mesh; }
-    /// Empty, at the object's position, without a mesh.
+    /// A point, at the object's position, without a mesh.
     Bounds WorldBounds() const;
 
     bool CastShadows = true;

@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+/// The shaders have room for this many.
+inline constexpr int MaxPointLights = 6;
+
 struct QualitySettings {
     void Describe(Fields& fields);
 
@@ -14,7 +17,7 @@ struct QualitySettings {
     int Samples = 1;  ///< A pixel, for anti-aliasing.
     int ShadowMapSize = 1024;
     bool SoftShadows = false;
-    int PointLights = 0;
+    int PointLights = 0;       ///< They need `FineShading`.
     bool FineShading = false;  ///< Highlights for each pixel in place of each vertex, and more detailed clouds.
     float ParticleShare = 1.0f;
 };
