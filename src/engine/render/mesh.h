@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/render/mesh_data.h"
 
 namespace Engine {
+
+class Model;
 
 /// Geometry that stays on the graphics card: a model from data, or one made at run time and owned by its maker.
 /// What changes every frame goes through `DrawList::AddGeometry` instead.
@@ -24,8 +27,11 @@ public:
     Mesh() = default;
     explicit Mesh(MeshData data);
 
-    /// Reads a model's parts; it lives in models/.
+    // These two read a model's parts, and live in models/.
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    /// The parts that it was described by; nothing for a mesh made by code, or one that is still loading.
+    const Model* SourceModel() const { return _modelLoaded ? _model.get() : nullptr; }
 
     void SetData(MeshData data);
     /// `build` runs once, when the geometry is first needed: without a display, usually never.
@@ -39,6 +45,8 @@ public:
 private:
     void Build() const;
 
+    std::shared_ptr<Model> _model;
+    bool _modelLoaded = false;
     mutable std::function<void(MeshData&)> _source;
     mutable MeshData _data;
     mutable Bounds _bounds;
