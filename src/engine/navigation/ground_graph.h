@@ -11,7 +11,7 @@ class Collider;
 class NavMesh;
 
 /// The walkable ground among some triangles: what faces up, is not steep and has headroom, less a rim along the walls.
-/// It is baked once, in some 20 ms for a level, and again only after a cut was added or moved.
+/// It is baked once, in some 10 ms for a level, and again only after a cut was added or moved.
 class GroundGraph : public NavGraph {
 public:
     GroundGraph();

@@ -63,7 +63,10 @@ CutSet NavMesh::CutsAt(NavSpot spot) const {
 
 bool NavMesh::FindWay(NavSpot from, NavSpot to, CutSet closed, std::vector<Vec3>& points) {
     const bool complete = FindCorners(from, to, closed);
-    Subdivide(_corners, _way);
+    // Twice, because the first round stretches the few pieces that go round a hairpin.
+    Subdivide(_corners, _draft);
+    Relax(_draft, _bake.Clearance);
+    Subdivide(_draft, _way);
     Relax(_way, _bake.Clearance);
     if (!LayOnGround(from, closed)) {
         // Smoothing knows walls but not cuts, and has led into one that narrows a lane.

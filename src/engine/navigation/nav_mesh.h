@@ -37,6 +37,7 @@ private:
     std::unique_ptr<dtNavMeshQuery> _query;
     std::vector<std::uint32_t> _corridor;  ///< Kept, like the other lists, so that a search allocates nothing.
     std::vector<Vec3> _corners;
+    std::vector<Vec3> _draft;
     std::vector<Vec3> _way;
 };
 

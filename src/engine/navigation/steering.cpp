@@ -15,11 +15,19 @@ constexpr float WalkerBrakingTime = 0.3f;
 constexpr float FlyerBrakingTime = 0.7f;
 
 // Swerves are metres sideways for each metre forwards.
-constexpr float MaxSwerve = 1.0f;
+constexpr float MaxSwerve = 0.8f;
+constexpr float MaxSwerveFromWall = 2.0f;
 constexpr float SwerveBackPerMetre = 1.8f;
 constexpr float SwerveFromNeighbour = 3.0f;
 constexpr float SwerveFromWallPerMetre = 30;
 constexpr float Gap = 0.03f;
+/// How far before touching a wall a walker starts to turn away from it.
+constexpr float WallGap = 0.03f;
+constexpr float WallForesight = 0.12f;
+/// Where walls are missing a walker keeps to a lane of its own, or at a junction it would be jostled into the side
+/// road.
+constexpr float HalfLane = 0.36f;
+constexpr float MinLeeway = 0.1f;
 /// Seconds before a touch at which two walkers start to make room.
 constexpr float Foresight = 1.0f;
 /// Metres over which a neighbour's say fades out, so that nobody twitches.
@@ -27,6 +35,7 @@ constexpr float Fade = 0.08f;
 /// Side by side by less than this counts as in line.
 constexpr float InLine = 0.004f;
 constexpr float SlowestPace = 0.7f;
+constexpr float FlyerSlip = 0.5f;
 
 struct Reaction {
     float Swerve = 0;
@@ -70,28 +79,34 @@ Vec3 SteerOnGround(const Agent& agent, const PathCursor& way, const ClearanceMap
 
     const Vec3 forward = Normalized(Flat(next - here));
     const Vec3 right(forward.z, 0, -forward.x);
-    Reaction total{.Swerve = -glm::dot(astray, right) * SwerveBackPerMetre};
+    const float offset = glm::dot(astray, right);
+    Reaction total{.Swerve = -offset * SwerveBackPerMetre};
     for (const Agent* other : neighbours) {
         const Reaction reaction = ReactTo(*other, agent, forward, right);
         total.Swerve += reaction.Swerve;
         total.Pace = std::min(total.Pace, reaction.Pace);
     }
-    // Limited before the wall has its say, so that no crowd can outweigh it.
+    // Limited before the walls have their say, so that no crowd can outweigh them.
     float swerve = Clamp(total.Swerve, -MaxSwerve, MaxSwerve);
-    const ClearanceMap::Sample wall = walls.At(agent.Position);
-    swerve += glm::dot(wall.Away, right) * std::max(agent.Radius - wall.Distance, 0.0f) * SwerveFromWallPerMetre;
-    return Normalized(forward + right * Clamp(swerve, -MaxSwerve, MaxSwerve)) * agent.MaxSpeed * total.Pace;
+    const float leeway = std::max(HalfLane - agent.Radius, MinLeeway);
+    swerve -= (offset - Clamp(offset, -leeway, leeway)) * SwerveFromWallPerMetre;
+    const ClearanceMap::Sample wall = walls.At(agent.Position + agent.Velocity * WallForesight);
+    swerve +=
+        glm::dot(wall.Away, right) * std::max(agent.Radius + WallGap - wall.Distance, 0.0f) * SwerveFromWallPerMetre;
+    return Normalized(forward + right * Clamp(swerve, -MaxSwerveFromWall, MaxSwerveFromWall)) * agent.MaxSpeed *
+           total.Pace;
 }
 
 Vec3 SteerInAir(const Agent& agent, Vec3 goal, std::span<const Agent* const> neighbours) {
     Vec3 velocity = Approach(agent, goal - agent.Position, FlyerBrakingTime);
+    // Flyers on their way slip past one another sideways; hovering ones would circle for ever if they did.
+    const float slip = Distance(goal, agent.Position) > StrayDistance ? FlyerSlip : 0;
     for (const Agent* other : neighbours) {
         const Vec3 offset = agent.Position - other->Position;
         const float distance = Length(offset);
         const Vec3 away = distance > InLine ? offset / distance : Vec3(other->Rank < agent.Rank ? 1 : -1, 0, 0);
         const float crowding = Clamp01((agent.Radius + other->Radius + Fade - distance) / (2 * Fade));
-        // The share to the right lets two that meet head-on slip past each other.
-        velocity += (away + glm::cross(away, Vectors::Up) / 4.0f) * crowding * agent.MaxSpeed;
+        velocity += (away + glm::cross(away, Vectors::Up) * slip) * crowding * agent.MaxSpeed;
     }
     return MoveTowards(Vectors::Zero, velocity, agent.MaxSpeed);
 }

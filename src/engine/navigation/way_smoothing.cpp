@@ -5,10 +5,11 @@
 namespace Engine {
 namespace {
 
-constexpr float Spacing = 0.14f;
+constexpr float Spacing = 0.12f;
 /// Half the widest lane: on wider ground a way keeps this far from the walls and is otherwise straight.
 constexpr float WantedClearance = 0.45f;
-constexpr int Passes = 10;
+constexpr int Passes = 7;
+constexpr int FinishingPasses = 3;
 constexpr float Straightening = 0.5f;
 /// The share of the missing clearance that one pass makes up, and the most that it moves a point for that.
 constexpr float Repulsion = 0.3f;
@@ -19,7 +20,7 @@ constexpr float MaxPush = 0.05f;
 void Subdivide(std::span<const Vec3> corners, std::vector<Vec3>& points) {
     points.assign(1, corners.front());
     for (size_t i = 1; i < corners.size(); ++i) {
-        const int pieces = static_cast<int>(std::ceil(glm::distance(corners[i - 1], corners[i]) / Spacing));
+        const int pieces = std::max(RoundToInt(Distance(corners[i - 1], corners[i]) / Spacing), 1);
         for (int piece = 1; piece <= pieces; ++piece) {
             points.push_back(
                 glm::mix(corners[i - 1], corners[i], static_cast<float>(piece) / static_cast<float>(pieces)));
@@ -39,7 +40,9 @@ void Relax(std::span<Vec3> points, const ClearanceMap& clearance) {
         for (size_t i = 1; i + 1 < points.size(); ++i) straighten(i);
     }
     // The pushes overshoot the middle of a narrow lane by turns, which leaves a ripple.
-    for (size_t i = points.size() - 1; i > 1; --i) straighten(i - 1);
+    for (int pass = 0; pass < FinishingPasses; ++pass) {
+        for (size_t i = points.size() - 1; i > 1; --i) straighten(i - 1);
+    }
 }
 
 }  // namespace Engine

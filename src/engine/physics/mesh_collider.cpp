@@ -9,6 +9,7 @@ REGISTER_TYPE(MeshCollider);
 
 void MeshCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
+    fields.Optional("Mesh", _mesh);
     fields.Optional("Triangles", _corners);
 }
 
@@ -40,6 +41,10 @@ void MeshCollider::Build(Shape& shape, Vec3 scale) const {
 std::vector<Vec3> MeshCollider::LocalCorners() const {
     std::vector<Vec3> corners = _corners;
     corners.resize(corners.size() / 3 * 3);
+    if (_mesh) {
+        const MeshData& data = _mesh->Data();
+        for (const std::uint32_t index : data.Indices) corners.push_back(data.Vertices[index].Position);
+    }
     return corners;
 }
 

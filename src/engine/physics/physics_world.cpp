@@ -78,7 +78,9 @@ void PhysicsWorld::NoteChanges(Trigger& trigger) {
         }
     }
     for (; before != end; ++before) _left.push_back({sensor, *before});
-    trigger.Inside = _inside;
+    // Not an assignment, which would allocate anew for every record number of visitors.
+    trigger.Inside.resize(_inside.size());
+    std::ranges::copy(_inside, trigger.Inside.begin());
 }
 
 void PhysicsWorld::Report(std::span<const Contact> contacts, void (*send)(SceneObject&, Collider&)) {

@@ -10,12 +10,11 @@ constexpr float ClipMargin = 0.02f;
 struct Stretch {
     float From;
     float To;
+    int EntryAxis = 0;
 };
 
-/// The part of a sweep that passes through a box. Bullet works in fractions of the way, which are only exact
-/// enough, and only defined, for a short one.
-std::optional<Stretch> Clip(const Sweep& sweep, const Bounds& bounds) {
-    const float margin = sweep.Radius + ClipMargin;
+/// The part of a sweep's line that passes within `margin` of a box.
+std::optional<Stretch> Clip(const Sweep& sweep, const Bounds& bounds, float margin) {
     Stretch stretch{0, sweep.Length};
     for (int axis = 0; axis < 3; ++axis) {
         const float low = bounds.Min[axis] - margin - sweep.Origin[axis];
@@ -25,11 +24,24 @@ std::optional<Stretch> Clip(const Sweep& sweep, const Bounds& bounds) {
             if (low > 0 || high < 0) return std::nullopt;
             continue;
         }
-        stretch.From = std::max(stretch.From, (pace > 0 ? low : high) / pace);
+        if (const float entry = (pace > 0 ? low : high) / pace; entry > stretch.From) {
+            stretch.From = entry;
+            stretch.EntryAxis = axis;
+        }
         stretch.To = std::min(stretch.To, (pace > 0 ? high : low) / pace);
         if (stretch.From > stretch.To) return std::nullopt;
     }
     return stretch;
+}
+
+/// Bullet closes in on a box step by step, and on one as wide as a floor stops up to a centimetre short.
+std::optional<SweepHit> RayAgainstBox(const Shape& box, const Sweep& ray) {
+    const Sweep local{(ray.Origin - box.Center) * box.Axes, ray.Direction * box.Axes, ray.Length};
+    const std::optional<Stretch> inside = Clip(local, {-box.HalfSize, box.HalfSize}, 0);
+    if (!inside || inside->From == 0) return std::nullopt;
+    const int axis = inside->EntryAxis;
+    return SweepHit{ray.Origin + ray.Direction * inside->From, box.Axes[axis] * -glm::sign(local.Direction[axis]),
+                    inside->From};
 }
 
 std::optional<SweepHit> CastAgainst(btCollisionShape& target, const btTransform& pose, const Sweep& sweep,
@@ -59,7 +71,10 @@ std::optional<SweepHit> CastAgainst(btCollisionShape& target, const btTransform&
 }  // namespace
 
 std::optional<SweepHit> Shape::Cast(const Sweep& sweep, const Bounds& bounds) const {
-    const std::optional<Stretch> stretch = Clip(sweep, bounds);
+    if (Type == Kind::Box && sweep.Radius == 0) return RayAgainstBox(*this, sweep);
+
+    // Bullet works in fractions of the way, which are only exact enough for a short one.
+    const std::optional<Stretch> stretch = Clip(sweep, bounds, sweep.Radius + ClipMargin);
     if (!stretch) return std::nullopt;
 
     if (stretch->From == 0 && Overlaps({.Center = sweep.Origin, .Radius = sweep.Radius})) {
