@@ -19,8 +19,6 @@ Mesh::Mesh(MeshData data) {
     SetData(std::move(data));
 }
 
-[[gnu::weak]] void Mesh::Describe(Fields& fields) {}
-
 void Mesh::SetData(MeshData data) {
     if (!IsWellFormed(data)) throw std::invalid_argument("a mesh's indices must be whole triangles of its vertices");
     SetSource(nullptr);

@@ -1,0 +1,51 @@
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/platform/display.h"
+#include "window/drawing_test.h"
+
+namespace Engine {
+namespace {
+
+class RealWindow : public WorldTest {
+protected:
+    std::unique_ptr<Display> Screen = Display::Open({.FullScreen = false, .Width = 640, .Height = 360});
+};
+
+TEST_F(RealWindow, ShowsTheMainCameraWithAndWithoutAntiAliasing) {
+    GraphicsDevice device;
+    Spawn("{Tag: MainCamera, Camera: {Background: '#336699'}}");
+    for (int quality : {0, 3}) {
+        Graphics::SetQualityLevel(quality);
+        Screen->PumpEvents({});
+        device.DrawToWindow(Screen->Width(), Screen->Height());
+        EXPECT_TRUE(Shows(device.Read({0, 640, 360}).GetPixel(630, 350), {0.2f, 0.4f, 0.6f}));
+        Screen->Present();
+    }
+    EXPECT_EQ(Graphics::ScreenSize(), Vec2(640, 360));
+}
+
+TEST_F(RealWindow, TakesSigtermAsARequestToClose) {
+    Screen->PumpEvents({});
+    EXPECT_FALSE(Screen->CloseRequested());
+    std::raise(SIGTERM);
+    Screen->PumpEvents({});
+    EXPECT_TRUE(Screen->CloseRequested());
+}
+
+TEST_F(RealWindow, HandsItsContextToAHeadset) {
+    const auto handles = Screen->NativeHandles();
+    ASSERT_TRUE(handles);
+    EXPECT_TRUE(handles->XDisplay && handles->VisualId && handles->FrameBufferConfig && handles->Drawable);
+}
+
+TEST(NoScreen, IsAPlainError) {
+    const std::string screen = std::getenv("DISPLAY");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_THROW(Display::Open({}), DisplayError);
+    setenv("DISPLAY", screen.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace Engine
