@@ -32,15 +32,19 @@ void DeclareArguments(CLI::App& app, Request& request) {
     app.option_defaults()->always_capture_default();
     app.add_option("paths", request.Paths, "Asset paths of models, templates or folders of them")->required();
     app.add_option("-o,--output", request.Output, "The PNG file to write");
-    app.add_option("--after", request.Times, "Seconds to wait, rising: a picture for each")->delimiter(',');
-    app.add_option("--yaw", request.Yaws, "Degrees round from the front: a picture for each")->delimiter(',');
+    app.add_option("--after", request.Times, "Seconds to wait, rising: a picture for each")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_option("--yaw", request.Yaws, "Degrees round from the front: a picture for each")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--pitch", request.View.Pitch, "Degrees above the subject");
     app.add_option("--span", request.View.Span, "Metres that each picture covers, to compare sizes");
     app.add_option("--ground", request.Ground, "The floor's colour");
     app.add_option("--size", request.TileSize, "Pixels of each picture")->check(CLI::Range(16, 2048));
     app.add_option("--columns", request.Columns, "Pictures in a row")->check(CLI::PositiveNumber);
     app.add_option("--quality", request.Quality, "The quality level")->check(CLI::Range(0, 3));
-    app.add_option("--data", request.ExtraData, "A further data folder");
+    app.add_option("--data", request.ExtraData, "A further data folder")->allow_extra_args(false);
 }
 
 std::vector<std::string> ExpandFolders(const std::vector<std::string>& paths) {

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/base/random.h"
+
 namespace Engine {
 namespace {
 
@@ -12,6 +14,14 @@ constexpr float DarkenedHeight = 0.6f;
 
 Color Brightness(float factor) {
     return {factor, factor, factor, 1};
+}
+
+/// Faces with one `key` get one shade: a solid's faces are keyed by normal, so a flat side does not show its triangles.
+Color Speckle(const Paint& paint, Vec3 key) {
+    constexpr float Steps = 97;
+    std::uint32_t seed = 0;
+    for (int axis = 0; axis < 3; ++axis) seed = RandomStream(seed + RoundToInt(key[axis] * Steps)).Next();
+    return Brightness(1 + RandomStream(seed).Range(-paint.Speckle, paint.Speckle));
 }
 
 /// Unlike `Normalized`, this copes with the area vector of a face that is a millimetre across.
@@ -70,7 +80,7 @@ void MeshBuilder::Add(const Surface& surface, const Paint& paint, const Mat4& tr
     for (const Surface::Face& face : surface.Faces) {
         const auto first = static_cast<std::uint32_t>(_data.Vertices.size());
         const Vec3 normal = Unit(surface.AreaVector(face));
-        const Color speckle = Speckle(paint);
+        const Color speckle = Speckle(paint, normal);
         for (int i = 0; i < face.Count; ++i) {
             const Vec3 point = surface.Points[face.Corners[i]];
             const Vec3 place = (point - box.Min) / size;
@@ -94,7 +104,7 @@ void MeshBuilder::Add(const MeshData& mesh, const Mat4& transform, Color tint) {
 void MeshBuilder::AddTriangle(Vec3 a, Vec3 b, Vec3 c, const Paint& paint) {
     const Vec3 area = glm::cross(b - a, c - a);
     if (area == Vectors::Zero) return;
-    const Color tint = paint.Base * Speckle(paint);
+    const Color tint = paint.Base * Speckle(paint, a + b + c);
     for (Vec3 point : {a, b, c}) {
         _data.Indices.push_back(static_cast<std::uint32_t>(_data.Vertices.size()));
         _data.Vertices.push_back({point, Unit(area), {point.x, point.z}, tint, paint.Glow, paint.Gloss});
@@ -115,10 +125,6 @@ void MeshBuilder::DarkenTowardsGround(float amount) {
         const float depth = Clamp01(1 - (vertex.Position.y - box.Min.y) / height);
         vertex.Tint = vertex.Tint * Brightness(1 - amount * depth * Clamp01(1 - vertex.Glow));
     }
-}
-
-Color MeshBuilder::Speckle(const Paint& paint) {
-    return Brightness(1 + _speckles.Range(-paint.Speckle, paint.Speckle));
 }
 
 }  // namespace Engine

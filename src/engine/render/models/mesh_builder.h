@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/random.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/models/paint.h"
 #include "engine/render/models/surface.h"
@@ -31,10 +30,7 @@ public:
     void DarkenTowardsGround(float amount);
 
 private:
-    Color Speckle(const Paint& paint);
-
     MeshData& _data;
-    RandomStream _speckles;
 };
 
 }  // namespace Engine

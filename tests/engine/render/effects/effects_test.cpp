@@ -75,7 +75,8 @@ TEST_F(Effects, ParticlesFlyInTheirSpace) {
     };
     for (const auto& [fields, expected] : cases) {
         SceneObject& object = Spawn(fmt::format(
-            "{{Rotation: [0, 90, 0], ParticleSystem: {{Burst: 1, Lifetime: 2, Facing: Flat, Drift: [0, 0, 2], {}}}}}", fields));
+            "{{Rotation: [0, 90, 0], ParticleSystem: {{Burst: 1, Lifetime: 2, Facing: Flat, Drift: [0, 0, 2], {}}}}}",
+            fields));
         Draw(object);
         object.SetPosition({0, 0, 3});
         StepSeconds(1);
@@ -110,7 +111,8 @@ LineRenderer:
   StartWidth: 0.2
   EndWidth: 0.2
   TextureLength: 0.5
-)")).Vertices;
+)"))
+                               .Vertices;
     ASSERT_EQ(vertices.size(), 8u);
     EXPECT_TRUE(IsNear(vertices[2].Position, {0.9f, 0, 2.1f}));
     EXPECT_TRUE(IsNear(vertices[5].Position, vertices[2].Position));

@@ -83,7 +83,8 @@ TEST_F(Models, PartsArePlacedAndCopied) {
 }
 
 TEST_F(Models, PaintComesFromTheNearestChoice) {
-    WriteData("Models/Lamp", "{Type: Mesh, Palette: {A: '#ff0000', B: {Color: A, Glow: 2}}, Parts: [{Box: 1, Color: B}]}");
+    WriteData("Models/Lamp",
+              "{Type: Mesh, Palette: {A: '#ff0000', B: {Color: A, Glow: 2}}, Parts: [{Box: 1, Color: B}]}");
     const struct {
         const char* part;
         Color tint;
