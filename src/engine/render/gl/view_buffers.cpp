@@ -3,6 +3,8 @@
 namespace Engine {
 namespace {
 
+constexpr float DisplayGamma = 2.2f;
+
 /// Resolving samples needs the same format on both sides.
 GLint FormatOf(const ViewTarget& target) {
     GLint format = GL_RGBA8;
@@ -37,7 +39,9 @@ void ViewBuffers::Begin(const ViewTarget& target, int samples, const Color& back
     }
     glViewport(0, 0, target.Width, target.Height);
     glDepthMask(GL_TRUE);
-    glClearColor(background.r, background.g, background.b, 1);
+    const Vec3 encoded(background.ToVec4());
+    const Vec3 clear = target.Linear ? glm::pow(encoded, Vec3(DisplayGamma)) : encoded;
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
