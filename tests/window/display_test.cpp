@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <SDL2/SDL.h>
+
 #include "engine/platform/display.h"
 #include "window/drawing_test.h"
 
@@ -31,6 +33,24 @@ TEST_F(RealWindow, TakesSigtermAsARequestToClose) {
     std::raise(SIGTERM);
     Screen->PumpEvents({});
     EXPECT_TRUE(Screen->CloseRequested());
+}
+
+TEST_F(RealWindow, LetsGoOfTheCursorWhileAnotherWindowHasTheFocus) {
+    const auto awaitFocus = [&](bool focused) {
+        for (int tries = 0; tries < 100 && Screen->HasFocus() != focused; ++tries) {
+            SDL_WaitEventTimeout(nullptr, 50);
+            Screen->PumpEvents({});
+        }
+        Screen->PumpEvents({});
+    };
+    Screen->SetCursor(true, false);
+    awaitFocus(true);
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+
+    const auto other = Display::Open({.FullScreen = false});
+    awaitFocus(false);
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 TEST_F(RealWindow, HandsItsContextToAHeadset) {

@@ -145,6 +145,19 @@ TEST_F(Rendering, InstancesAreOneCallAndLastOneFrame) {
     EXPECT_TRUE(Shows(Look(0.5f, 0), Colors::Black));
 }
 
+TEST_F(Rendering, EachInstanceReadsItsOwnElementOfAnArray) {
+    std::vector<Mat4> places;
+    for (float y : {0.6f, 0.0f, -0.6f}) places.push_back(Compose({0, y, 1}, NoRotation, {2, 0.5f, 0}));
+    PropertyBlock block;
+    block.SetFloatArray("_HealthValues", std::array{1.0f, 0.25f, 1.0f});
+    block.SetFloatArray("_DrawValues", std::array{1.0f, 1.0f, 0.0f});
+    Graphics::DrawMeshInstanced(Shape, Assets::Load<Material>("Materials/HealthBars"), places, &block);
+    const auto isFilled = [&](float x, float y) { return Look(x, y - 0.08f).r > 0.5f; };
+    EXPECT_TRUE(isFilled(0.8f, 0.6f));
+    EXPECT_TRUE(isFilled(-0.8f, 0) && !isFilled(0.8f, 0));
+    EXPECT_FALSE(isFilled(-0.8f, -0.6f));
+}
+
 TEST_F(Rendering, TheCullingMaskHidesLayers) {
     AddSquare({0, 0, 1}, Colors::Red, Flat).Object().SetLayer(Layer{1});
     EXPECT_TRUE(Shows(Look(), Colors::Red));

@@ -24,7 +24,7 @@ float Stars(vec3 direction) {
 
 // Flat banks with a crisp edge, a bright rim and a shaded belly. Alpha is their cover.
 vec4 Clouds(vec3 direction, vec3 sky, float nearSun) {
-    vec2 place = direction.xz / (direction.y + 0.16) * 1.5 + uRealTime * vec2(0.008, 0.003);
+    vec2 place = direction.xz / (direction.y + 0.16) * 2.1 + uRealTime * vec2(0.008, 0.003);
     float density = SmoothNoise(place) * 0.62 + SmoothNoise(mat2(1.9, 1.3, -1.3, 1.9) * place) * 0.28;
 #ifdef FINE_SHADING
     density += SmoothNoise(mat2(4.1, -3.7, 3.7, 4.1) * place) * 0.1;
@@ -32,8 +32,9 @@ vec4 Clouds(vec3 direction, vec3 sky, float nearSun) {
     density += 0.05;
 #endif
     float depth = density - mix(0.85, 0.25, uClouds);
-    vec3 color = mix(uCloudColor + uSunGlow * (nearSun * 0.3), mix(uCloudColor, sky, 0.45) * 0.94, Saturate(depth * 5.0 - 0.3));
-    return vec4(color, smoothstep(0.0, 0.05, depth) * smoothstep(0.02, 0.3, direction.y) * 0.9);
+    float belly = smoothstep(0.02, 0.16, depth);
+    vec3 color = mix(uCloudColor + uSunGlow * (nearSun * 0.3), mix(uCloudColor, sky, 0.35) * 0.97, belly);
+    return vec4(color, smoothstep(0.0, 0.012, depth) * smoothstep(0.02, 0.3, direction.y) * 0.9);
 }
 
 void main() {

@@ -9,8 +9,8 @@ namespace Engine {
 struct Atmosphere {
     Color Zenith{0.20f, 0.42f, 0.78f, 1.0f};
     Color Horizon{0.76f, 0.85f, 0.92f, 1.0f};  ///< Also the haze's colour, so the land melts into the sky.
-    Color SkyLight{0.56f, 0.64f, 0.80f, 1.0f};
-    Color GroundLight{0.42f, 0.37f, 0.34f, 1.0f};
+    Color SkyLight{0.56f, 0.66f, 0.86f, 1.0f};
+    Color GroundLight{0.48f, 0.43f, 0.42f, 1.0f};
     Color CloudColor{1.0f, 0.98f, 0.95f, 1.0f};
     float Clouds = 0.4f;  ///< The share of the sky that they cover.
     float Stars = 0.0f;

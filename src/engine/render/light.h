@@ -14,7 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     LightKind Kind = LightKind::Point;
-    Color Tint{1.0f, 0.96f, 0.88f, 1.0f};
+    Color Tint{1.0f, 0.93f, 0.8f, 1.0f};
     float Intensity = 1.0f;
     float Range = 2.0f;  ///< Metres at which a point light has faded to nothing.
 

@@ -3,13 +3,13 @@
 vec3 AmbientLight(vec3 normal) {
     // Light that the sunlit ground throws back keeps the faces of a shaded side apart.
     float bounce = Saturate(-dot(normal.xz, uToSun.xz));
-    return mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunLight * (bounce * 0.07);
+    return mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunLight * (bounce * 0.1);
 }
 
 vec3 SunLight(vec3 normal) {
     // Eased, so that a face which the sun only grazes is clearly brighter than one in shade.
     float facing = Saturate(dot(normal, uToSun));
-    return uSunLight * (facing * (1.25 - 0.25 * facing));
+    return uSunLight * (facing * (1.35 - 0.3 * facing));
 }
 
 vec3 ShadowCoordinates(vec3 position, vec3 normal) {
