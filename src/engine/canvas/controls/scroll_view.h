@@ -15,7 +15,7 @@ public:
 
     /// From (0, 0), showing the content's bottom left, to (1, 1); 0 along an axis on which the content fits.
     Vec2 NormalizedPosition() const;
-    /// Clamped. Stops a fling.
+    /// Clamped. A new position stops a fling.
     void SetNormalizedPosition(Vec2 position);
 
     void OnPointerDown(const PointerEvent& event) override { _velocity = Vec2(0); }

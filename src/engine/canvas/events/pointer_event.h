@@ -25,7 +25,7 @@ struct PointerEvent {
     Ray WorldRay;
     RaycastResult Hit;
     Vec2 ScrollDelta{0};
-    /// The hit object and all above it.
+    /// The hit object and all above it, from the root down.
     std::vector<Ref<SceneObject>> Hovered;
 
     Ray PressRay;
@@ -37,6 +37,7 @@ struct PointerEvent {
     /// Presses of the same object in quick succession.
     int ClickCount = 0;
     double PressTime = 0;
+    Ref<SceneObject> LastPressed;
 };
 
 }  // namespace Engine

@@ -53,11 +53,11 @@ protected:
 private:
     void Press(PointerEvent& event);
     void Release(PointerEvent& event);
-    void Click(PointerEvent& event);
+    void Click(SceneObject& target, const PointerEvent& event);
+    void Enter(SceneObject* object, PointerEvent& event);
     bool HasPassedDragThreshold(const PointerEvent& event) const;
 
     std::map<int, PointerEvent> _pointers;
-    Ref<SceneObject> _lastPressed;
     Ref<SceneObject> _lastClicked;
     std::int64_t _lastClickFrame = -1;
     double _nextMoveTime = 0;

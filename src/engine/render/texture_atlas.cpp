@@ -1,0 +1,50 @@
+#include "engine/render/texture_atlas.h"
+
+#include <bit>
+
+namespace Engine {
+namespace {
+
+constexpr int Width = 2048;
+constexpr int MaxHeight = 4096;
+/// Rows come in steps of this height, so that pictures of nearly one size share them.
+constexpr int HeightStep = 8;
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(int channels) : _texture(Bitmap::Blank(Width, 1, channels)) {
+    _texture.Repeats = false;
+}
+
+std::optional<glm::ivec2> TextureAtlas::Add(const Bitmap& picture) {
+    Row* row = FindRow(picture.Width, (picture.Height + HeightStep - 1) / HeightStep * HeightStep);
+    if (!row) return std::nullopt;
+    const glm::ivec2 corner(row->UsedWidth, row->Bottom);
+    row->UsedWidth += picture.Width;
+
+    Bitmap& sheet = _texture.EditPixels();
+    sheet.Height = std::max<int>(sheet.Height, std::bit_ceil<unsigned>(row->Bottom + row->Height));
+    sheet.Bytes.resize(static_cast<std::size_t>(Width) * sheet.Height * sheet.Channels);
+    const int rowBytes = picture.Width * picture.Channels;
+    for (int y = 0; y < picture.Height; ++y) {
+        std::copy_n(&picture.Bytes[y * rowBytes], rowBytes,
+                    &sheet.Bytes[((corner.y + y) * Width + corner.x) * sheet.Channels]);
+    }
+    return corner;
+}
+
+void TextureAtlas::Clear() {
+    _rows.clear();
+    std::ranges::fill(_texture.EditPixels().Bytes, 0);
+}
+
+TextureAtlas::Row* TextureAtlas::FindRow(int width, int height) {
+    for (Row& row : _rows) {
+        if (row.Height == height && row.UsedWidth + width <= Width) return &row;
+    }
+    const int top = _rows.empty() ? 0 : _rows.back().Bottom + _rows.back().Height;
+    if (width > Width || top + height > MaxHeight) return nullptr;
+    return &_rows.emplace_back(Row{top, height});
+}
+
+}  // namespace Engine
