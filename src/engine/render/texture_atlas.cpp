@@ -22,9 +22,12 @@ std::optional<glm::ivec2> TextureAtlas::Add(const Bitmap& picture) {
     const glm::ivec2 corner(row->UsedWidth, row->Bottom);
     row->UsedWidth += picture.Width;
 
-    Bitmap& sheet = _texture.EditPixels();
-    sheet.Height = std::max<int>(sheet.Height, std::bit_ceil<unsigned>(row->Bottom + row->Height));
-    sheet.Bytes.resize(static_cast<std::size_t>(Width) * sheet.Height * sheet.Channels);
+    if (const int top = row->Bottom + row->Height; top > _texture.Height()) {
+        Bitmap& grown = _texture.EditPixels();
+        grown.Height = static_cast<int>(std::bit_ceil<unsigned>(top));
+        grown.Bytes.resize(static_cast<std::size_t>(Width) * grown.Height * grown.Channels);
+    }
+    Bitmap& sheet = _texture.EditRows(corner.y, picture.Height);
     const int rowBytes = picture.Width * picture.Channels;
     for (int y = 0; y < picture.Height; ++y) {
         std::copy_n(&picture.Bytes[y * rowBytes], rowBytes,

@@ -137,6 +137,7 @@ TEST_P(Pointing, HoverEntersAParentOnceAndTintsTheControl) {
     auto& panel = Scenes::FindObject("Panel")->Add<HoverLog>();
     auto& play = Scenes::FindObject("Play")->Add<HoverLog>();
     Move(On("Play"), false);
+    Step(5);
     EXPECT_GT(Get<Button>("Play").Tint().g, 1);
     Move(On("Back"), false);
     EXPECT_EQ(play.Text, "+-");

@@ -16,7 +16,7 @@ void CanvasSystem::Draw(DrawList& list) {
     };
     _sorted.clear();
     for (Canvas* canvas : _canvases) {
-        if (!list.ShowsLayer(canvas->Object().GetLayer().Index) || Canvas::RootOf(canvas->Object()) != canvas) continue;
+        if (!list.Shows(canvas->Object().GetLayer()) || Canvas::RootOf(canvas->Object()) != canvas) continue;
         _sorted.insert(std::ranges::upper_bound(_sorted, rank(canvas), {}, rank), canvas);
     }
     _painter.BeginFrame();
