@@ -140,7 +140,8 @@ private:
         ASSERT_TRUE(hasArrived()) << command;
     }
 
-    std::unique_ptr<Display> _screen = Display::Open({.Title = Title, .FullScreen = false, .Width = 640, .Height = 360});
+    std::unique_ptr<Display> _screen =
+        Display::Open({.Title = Title, .FullScreen = false, .Width = 640, .Height = 360});
     GraphicsDevice _device;
     SdlInput _input;
 };

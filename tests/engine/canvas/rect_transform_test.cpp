@@ -20,8 +20,8 @@ TEST_F(Rectangles, AnchorsPlaceAndStretch) {
         {"Anchor: [0.5, 0, 1, 0.5]", {0, -50}, {100, 0}},
     };
     for (const auto& c : cases) {
-        SceneObject& root = Spawn(
-            fmt::format("{{RectTransform: {{Size: [200, 100]}}, Children: {{A: {{RectTransform: {{{}}}}}}}}}", c.fields));
+        SceneObject& root = Spawn(fmt::format(
+            "{{RectTransform: {{Size: [200, 100]}}, Children: {{A: {{RectTransform: {{{}}}}}}}}}", c.fields));
         const auto corners = root.Child(0).Require<RectTransform>().WorldCorners();
         EXPECT_TRUE(IsNear(corners[0], Vec3(c.min, 0))) << c.fields;
         EXPECT_TRUE(IsNear(corners[1], {c.min.x, c.max.y, 0})) << c.fields;

@@ -39,7 +39,7 @@ TEST_F(TextSetting, WrapsWhereTheLanguageAllows) {
         {"раз два\nтри", 500, {6, 3}, false},
         {"建造防御塔守卫", 35, {3, 3, 1}, false},
         {"建造防。御塔", 35, {2, 3, 1}, false},  // A full stop never starts a line.
-        {"WWWWW", 30, {3, 2}, true},  // A word that has to be cut.
+        {"WWWWW", 30, {3, 2}, true},             // A word that has to be cut.
         {"ab", 0, {1, 1}, true},
         {"", 0, {}, false},
     };
