@@ -1,0 +1,117 @@
+#include "core/save/json_player_prefs.h"
+
+#include <charconv>
+
+#include "core/prelude.h"
+#include "core/save/json.h"
+#include "core/save/save_cipher.h"
+#include "engine/platform/files.h"
+
+namespace Quorvil {
+namespace {
+
+constexpr const char* ListName = "playerPrefs";
+
+template <class Number>
+Number ParseOr(std::string_view text, Number defaultValue) {
+    text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : defaultValue;
+}
+
+}  // namespace
+
+JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) : _savePath(std::move(savePath)) {
+    if (!std::filesystem::exists(_savePath)) return;
+    _asRead = _onDisk = Files::Read(_savePath);
+    if (Parse(_onDisk) || (encrypt && Parse(Decrypt(_onDisk).value_or("")))) return;
+    KeepUnreadable("its content");
+}
+
+bool JsonPlayerPrefs::Parse(std::string_view text) try {
+    const Json json = ParseJson(text);
+    std::vector<PlayerPref> entries;
+    for (const Json& entry : json.at(ListName).get_ref<const Json::array_t&>()) {
+        entries.push_back({entry.at("key").get<std::string>(), entry.at("value").get<std::string>()});
+    }
+    playerPrefs = std::move(entries);
+    return true;
+} catch (const Json::exception&) {
+    return false;
+}
+
+void JsonPlayerPrefs::KeepUnreadable(std::string_view what) {
+    if (!_asRead) return;
+    const auto copy = Files::WriteNew(_savePath.string() + ".unreadable", *_asRead);
+    _asRead.reset();
+    Log::Warning("{}: {} cannot be read. The file was kept as {}", _savePath.string(), what, copy.string());
+}
+
+std::string JsonPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = std::ranges::find(playerPrefs, key, &PlayerPref::key);
+    return found == playerPrefs.end() ? std::string(defaultValue) : found->value;
+}
+
+int JsonPlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+    return ParseOr(GetString(key, ""), defaultValue);
+}
+
+float JsonPlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
+    std::string text = GetString(key, "");
+    std::erase(text, ',');  // Thousands may be grouped.
+    return ParseOr(text, defaultValue);
+}
+
+void JsonPlayerPrefs::SetString(std::string_view key, std::string value) {
+    const auto found = std::ranges::find(playerPrefs, key, &PlayerPref::key);
+    if (found == playerPrefs.end()) {
+        playerPrefs.push_back({std::string(key), std::move(value)});
+    } else {
+        found->value = std::move(value);
+    }
+}
+
+void JsonPlayerPrefs::SetInt(std::string_view key, int value) {
+    SetString(key, fmt::to_string(value));
+}
+
+void JsonPlayerPrefs::SetFloat(std::string_view key, float value) {
+    SetString(key, fmt::to_string(value));
+}
+
+bool JsonPlayerPrefs::HasKey(std::string_view key) const {
+    return std::ranges::count(playerPrefs, key, &PlayerPref::key) > 0;
+}
+
+void JsonPlayerPrefs::DeleteKey(std::string_view key) {
+    std::erase_if(playerPrefs, [&](const PlayerPref& entry) { return entry.key == key; });
+}
+
+void JsonPlayerPrefs::DeleteKeyContains(std::string_view key) {
+    std::erase_if(playerPrefs, [&](const PlayerPref& entry) { return entry.key.find(key) != std::string::npos; });
+}
+
+void JsonPlayerPrefs::Save() {
+    Json json;
+    Json& entries = json[ListName] = Json::array();
+    for (const auto& [key, value] : playerPrefs) entries.push_back({{"key", key}, {"value", value}});
+    std::string text = WriteJson(json, 2);
+    if (_encrypt) text = Encrypt(text);
+    text += '\n';
+
+    if (text == _onDisk) return;
+    Files::Replace(_savePath, text);
+    _onDisk = std::move(text);
+}
+
+std::string JsonPlayerPrefs::Encrypt(std::string_view plainString) {
+    return SaveCipher::Instance().Encipher(plainString);
+}
+
+std::optional<std::string> JsonPlayerPrefs::Decrypt(std::string_view encryptedString) {
+    return SaveCipher::Instance().Decipher(encryptedString);
+}
+
+}  // namespace Quorvil

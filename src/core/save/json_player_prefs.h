@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorvil {
+
+/// Texts by key, in one JSON file. Changes stay in memory until `Save`. File errors throw.
+class JsonPlayerPrefs {
+public:
+    struct PlayerPref {
+        std::string key;
+        std::string value;
+    };
+
+    /// `encrypt` permits deciphering a file that is not plain JSON. One that cannot be read either way is kept under
+    /// another name, and the store starts empty.
+    JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt);
+
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteKeyContains(std::string_view key);
+    void DeleteAll() { playerPrefs.clear(); }
+
+    /// Leaves the old file whole if it fails, and the disk alone if nothing has changed.
+    void Save();
+    /// Whether `Save` enciphers.
+    void SetEncryption(bool encrypt) { _encrypt = encrypt; }
+
+    /// Copies the file as it was read to a new name beside it, once, before a value that could not be understood is
+    /// written over.
+    void KeepUnreadable(std::string_view what);
+
+    /// Base64 of two-key Triple-DES, with the pass phrase of "Data/Settings/SaveCipher".
+    static std::string Encrypt(std::string_view plainString);
+    /// Nothing for a text that is not such a cipher text.
+    static std::optional<std::string> Decrypt(std::string_view encryptedString);
+
+    std::vector<PlayerPref> playerPrefs;
+
+private:
+    bool Parse(std::string_view text);
+
+    std::filesystem::path _savePath;
+    std::optional<std::string> _asRead;  ///< Until it has been kept.
+    std::string _onDisk;
+    bool _encrypt = false;
+};
+
+}  // namespace Quorvil
