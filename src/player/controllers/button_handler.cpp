@@ -1,0 +1,21 @@
+#include "player/controllers/button_handler.h"
+
+namespace Quorvil {
+
+void ButtonHandler::Update(XRInputDevice controller) {
+    const std::optional<bool> value = controller.TryGetFeatureValue<bool>(_usage);
+    if (!value) return;
+
+    IsDown = *value && !_isPressed;
+    IsUp = IsClick = !*value && _isPressed;
+    _isPressed = *value;
+    if (IsDown) {
+        Down.Emit();
+        Log::Info("{}", _usage.Name);
+    } else if (IsUp) {
+        Up.Emit();
+        Click.Emit();
+    }
+}
+
+}  // namespace Quorvil

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/xr/xr_input_device.h"
+
+namespace Quorvil {
+
+/// Turns one button of a controller into edges. The flags hold for one update, or for as long as it cannot be read.
+class ButtonHandler {
+public:
+    explicit ButtonHandler(const InputFeatureUsage& usage) : _usage(usage) {}
+
+    void Update(XRInputDevice controller);
+    bool IsPressed() const { return _isPressed; }
+
+    Signal<> Down;
+    Signal<> Up;
+    Signal<> Click;
+    bool IsDown = false;
+    bool IsUp = false;
+    bool IsClick = false;
+
+private:
+    const InputFeatureUsage& _usage;
+    bool _isPressed = false;
+};
+
+}  // namespace Quorvil
