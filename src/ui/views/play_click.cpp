@@ -1,0 +1,26 @@
+#include "ui/views/play_click.h"
+
+#include "core/audio/qv_audio.h"
+#include "engine/assets/fields.h"
+#include "engine/assets/type_registry.h"
+#include "engine/canvas/controls/selectable.h"
+
+namespace Quorvil {
+
+REGISTER_TYPE(PlayClick);
+
+void PlayClick::Describe(Fields& fields) {
+    fields.Optional("PlayClick", _playClick);
+    fields.Optional("PlayHover", _playHover);
+}
+
+void PlayClick::OnPointerClick(const PointerEvent&) {
+    if (_playClick) QVAudio::PlayClick();
+}
+
+void PlayClick::OnPointerEnter(const PointerEvent&) {
+    const auto* control = Object().Get<Selectable>();
+    if (_playHover && (!control || control->IsInteractable())) QVAudio::PlayHover();
+}
+
+}  // namespace Quorvil
