@@ -1,0 +1,117 @@
+#include "engine/store/store_database.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Engine {
+namespace {
+
+constexpr int LockWaitMilliseconds = 500;
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? text : "";
+}
+
+}  // namespace
+
+StoreDatabase::StoreDatabase(std::filesystem::path file, std::string application, std::string user)
+    : _file(std::move(file)),
+      _application(std::move(application)),
+      _user(std::move(user)),
+      _connection(nullptr, sqlite3_close) {}
+
+void StoreDatabase::Transact(const std::function<void()>& work) {
+    try {
+        if (!_connection) Open();
+        Run("BEGIN IMMEDIATE");
+        Run(R"(CREATE TABLE IF NOT EXISTS achievements (
+                   application TEXT, user TEXT, name TEXT,
+                   count INTEGER NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0,
+                   PRIMARY KEY (application, user, name)))");
+        Run(R"(CREATE TABLE IF NOT EXISTS scores (
+                   application TEXT, user TEXT, board TEXT, score INTEGER NOT NULL, achieved REAL NOT NULL,
+                   PRIMARY KEY (application, board, user)))");
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // Closing rolls back, and the next request finds the file afresh.
+        _connection.reset();
+        throw;
+    }
+}
+
+void StoreDatabase::Open() {
+    std::error_code reportedByTheOpen;
+    std::filesystem::create_directories(_file.parent_path(), reportedByTheOpen);
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(_file.c_str(), &connection);
+    _connection.reset(connection);
+    Check(status);
+    // A board that cannot take this user's scores would only mislead.
+    if (sqlite3_db_readonly(connection, "main")) Check(SQLITE_READONLY);
+    sqlite3_busy_timeout(connection, LockWaitMilliseconds);
+}
+
+void StoreDatabase::Unlock(const std::string& achievement) {
+    Run(R"(INSERT INTO achievements (application, user, name, unlocked) VALUES (?1, ?2, ?3, 1)
+           ON CONFLICT DO UPDATE SET unlocked = 1 WHERE NOT unlocked)",
+        {achievement});
+}
+
+void StoreDatabase::AddCount(const std::string& achievement, std::int64_t amount, std::optional<int> target) {
+    std::int64_t count = 0;
+    Run(R"(INSERT INTO achievements (application, user, name, count) VALUES (?1, ?2, ?3, ?4)
+           ON CONFLICT DO UPDATE SET count = count + ?4 RETURNING count)",
+        {achievement, amount}, [&](sqlite3_stmt* row) { count = sqlite3_column_int64(row, 0); });
+    if (target && count >= *target) Unlock(achievement);
+}
+
+std::vector<std::string> StoreDatabase::Unlocked() {
+    std::vector<std::string> names;
+    Run("SELECT name FROM achievements WHERE application = ?1 AND user = ?2 AND unlocked ORDER BY name", {},
+        [&](sqlite3_stmt* row) { names.push_back(TextAt(row, 0)); });
+    return names;
+}
+
+void StoreDatabase::WriteScore(const std::string& board, std::int64_t score) {
+    Run(R"(INSERT INTO scores VALUES (?1, ?2, ?3, ?4, julianday())
+           ON CONFLICT DO UPDATE SET score = ?4, achieved = julianday() WHERE score < ?4)",
+        {board, score});
+}
+
+std::vector<StoreEntry> StoreDatabase::ReadBoard(const std::string& board, int count) {
+    std::vector<StoreEntry> entries;
+    Run("SELECT user, score FROM scores WHERE application = ?1 AND board = ?3 ORDER BY score DESC, achieved LIMIT ?4",
+        {board, std::int64_t{count}}, [&](sqlite3_stmt* row) {
+            entries.push_back({static_cast<int>(entries.size()) + 1, TextAt(row, 0), sqlite3_column_int64(row, 1)});
+        });
+    return entries;
+}
+
+void StoreDatabase::Run(const char* sql, std::vector<Value> values, const RowReader& readRow) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+
+    values.insert(values.begin(), {_application, _user});
+    for (int number = 1; number <= sqlite3_bind_parameter_count(prepared); ++number) {
+        const Value& value = values.at(number - 1);
+        const auto* text = std::get_if<std::string>(&value);
+        Check(text ? sqlite3_bind_text(prepared, number, text->c_str(), -1, SQLITE_STATIC)
+                   : sqlite3_bind_int64(prepared, number, std::get<std::int64_t>(value)));
+    }
+
+    int status = sqlite3_step(prepared);
+    for (; status == SQLITE_ROW; status = sqlite3_step(prepared)) readRow(prepared);
+    Check(status);
+}
+
+void StoreDatabase::Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    throw std::runtime_error(fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status)));
+}
+
+}  // namespace Engine
