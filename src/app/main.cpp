@@ -30,7 +30,8 @@ void ReadWindowSize(const std::string& size, DisplayOptions& window) {
 }
 
 WorldOptions OptionsFor(const Arguments& arguments) {
-    return {.PlayerFolder = Files::UserDataFolder("quorvil"), .Seed = std::random_device()(), .Editor = arguments.Editor};
+    return {
+        .PlayerFolder = Files::UserDataFolder("quorvil"), .Seed = std::random_device()(), .Editor = arguments.Editor};
 }
 
 /// Needs no window, so that a slip of the keyboard does not flash one up.

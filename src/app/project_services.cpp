@@ -1,8 +1,11 @@
+#include "combat/towers/tower_base.h"
 #include "core/content/balance_container.h"
 #include "core/context/qv_project_context.h"
 #include "core/localization/font_updater.h"
 #include "core/routines/coroutine_runner.h"
+#include "core/store/oculus_provider.h"
 #include "engine/assets/fields.h"
+#include "match/upgrades/upgrade_manager.h"
 
 namespace Quorvil {
 
@@ -10,11 +13,27 @@ namespace Quorvil {
 class ProjectServices : public Component, public IInstaller<QVProjectContext> {
 public:
     void Install(QVProjectContext& context) override {
+        RegisterTowers(context);
         context.Register(&BalanceContainer::Instance());
+
+        UpgradeManager& upgrades = context.Own(std::make_unique<UpgradeManager>());
+        upgrades.Init();
+        context.Register(&upgrades);
 
         CoroutineRunner::Instance();
 
+        context.Register<IStoreProvider>(&context.CreateService<OculusProvider>(false));
+
         context.CreateService<FontUpdater>(true);
+    }
+
+private:
+    /// Only the first level of each kind has a "1" in its name.
+    static void RegisterTowers(QVProjectContext& context) {
+        auto& towers = context.Register(&context.Own(std::make_unique<Templates<TowerBase>>()))->All;
+        towers = Assets::LoadAll<TowerBase>("Prefabs/Towers");
+        std::erase_if(towers, [](TowerBase* each) { return each->Object().Name().find('1') == std::string::npos; });
+        std::ranges::stable_sort(towers, {}, &TowerBase::Id);
     }
 };
 

@@ -11,7 +11,10 @@ namespace Quorvil {
 /// A world in which the real game can be booted, in English whatever the machine's language.
 class GameTest : public WorldTest {
 protected:
-    GameTest() { setenv("LC_ALL", "C", 1); }
+    GameTest() {
+        setenv("LC_ALL", "C", 1);
+        unsetenv("QUORVIL_STORE");
+    }
 
     /// Runs the boot sequence, and the frame that chooses between headset and flat screen.
     void Boot() {

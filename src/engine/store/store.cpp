@@ -41,7 +41,9 @@ template <class T, class Query>
 void Store::Ask(const Tracked* owner, Query query, Callback<T> reply) {
     const auto value = std::make_shared<T>();
     _waiting.push_back({owner, [=](StoreDatabase& database) { *value = query(database); },
-                        [=](const std::string& error) { reply({*value, error}); }});
+                        [=](const std::string& error) {
+                            reply({*value, error});
+                        }});
 }
 
 void Store::GetLoggedInUser(const Tracked* owner, Callback<std::string> reply) {

@@ -24,7 +24,8 @@ void UpgradeManager::Init() {
     _towers = QVProjectContext::Resolve<Templates<TowerBase>>()->All;
     _graphs = Assets::LoadAll<UpgradeGraph>("Data/Upgrades");
     for (const auto& graph : _graphs) {
-        if (&GetGraph(graph->AssetName()) != graph) throw DataError(graph->AssetPath() + ": another graph has this name");
+        if (&GetGraph(graph->AssetName()) != graph)
+            throw DataError(graph->AssetPath() + ": another graph has this name");
     }
     Load();
 }

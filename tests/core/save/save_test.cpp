@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "core/content/level_data.h"
+#include "core/localization/localization_manager.h"
+#include "core/save/save_manager.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/platform/files.h"
+#include "engine/render/graphics.h"
+#include "support/game_test.h"
+
+namespace Quorvil {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Saves : public GameTest {
+protected:
+    fs::path File(std::string_view name = "save.json") const { return PlayerFolder() / name; }
+
+    /// Only the save manager, which is far quicker than a whole boot.
+    static std::unique_ptr<SaveManager> Open() {
+        auto saves = std::make_unique<SaveManager>(Assets::Load<AudioMixer>("Data/Mixer"));
+        saves->Initialize();
+        return saves;
+    }
+
+    void Store(std::string_view key, std::string value) const {
+        JsonPlayerPrefs prefs(File(), false);
+        prefs.SetString(key, std::move(value));
+        prefs.Save();
+    }
+};
+
+TEST_F(Saves, AFirstStartWritesBothFilesAndHasSound) {
+    Boot();
+    EXPECT_EQ(Files::Read(File("editor.json")), "{\n  \"playerPrefs\": []\n}\n");
+    EXPECT_THAT(Files::Read(File()), StartsWith(R"({
+  "playerPrefs": [
+    {
+      "key": "quorvil_settings",
+      "value": "{\"MusicVolume\":1.0,\"SfxVolume\":1.0,\"VoiceVolume\":1.0,\"Volume\":true,\"Language\":0,\"Quality\":1,\"Rotation\":1,\"SmoothRotation\":false,\"Teleport\":true,\"Move\":true,\"Height\":0.0,\"UsedCheat\":false}"
+    },
+    {
+      "key": "quorvil_levels",
+      "value": "{}"
+    },
+    {
+      "key": "quorvil_save",
+      "value": "{\"Levels\":[{\"Id\":0,\"Score\":0,\"Finished\":false,\"Open\":true,\"Rating\":-1,\"Leaderboards\":false},{\"Id\":1,)"));
+    EXPECT_EQ(Service<SaveManager>().MasterChannel(), 0);
+}
+
+TEST_F(Saves, SettingsSurviveARestartAndTheFirstLanguageIsTheSystems) {
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    {
+        const auto saves = Open();
+        EXPECT_EQ(LocalizationManager::CurrentLanguage(), Language::Russian);
+        saves->Settings.Volume = false;
+        saves->SetMusicChannel(0.1f);
+        saves->SetLanguage(2);
+        saves->Save();
+    }
+    Restart();
+    const auto saves = Open();
+    EXPECT_FLOAT_EQ(saves->MasterChannel(), -80);
+    EXPECT_FLOAT_EQ(saves->MusicChannel(), -20);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), Language::German);
+}
+
+TEST_F(Saves, HandEditedValuesAreBroughtIntoRange) {
+    Store("quorvil_settings", R"({"MusicVolume": -3, "SfxVolume": 1e300, "Language": 99999999999, "Quality": -2})");
+    Store("quorvil_save", R"({"Levels": [{"Id": 4, "Rating": 9}, {"Id": 4, "Rating": 0}]})");
+    const auto saves = Open();
+    EXPECT_FLOAT_EQ(saves->MusicChannel(), -60);
+    EXPECT_EQ(saves->SfxChannel(), 0);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), Language::ChineseSimplified);
+    EXPECT_EQ(Graphics::QualityLevel(), 0);
+    EXPECT_EQ(saves->RatingForLevel("level_4"), 2);
+    EXPECT_EQ(saves->RatingForLevel(5), -1);
+    EXPECT_TRUE(saves->IsLevelOpen(0));
+    EXPECT_FALSE(fs::exists(File("save.json.unreadable")));
+}
+
+TEST_F(Saves, OneEncipheredByOpenSslLoadsAndIsWrittenBackPlain) {
+    Store("stranger", "ключ");
+    Store("quorvil_last_level", "7");
+    const std::string command = fmt::format(
+        "cd '{}' && mv save.json plain && "
+        "openssl enc -des-ede -a -K $(printf Muskadent | openssl md5 -r | cut -c1-32) -in plain -out save.json",
+        PlayerFolder().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(JsonPlayerPrefs::Decrypt(JsonPlayerPrefs::Encrypt("round trip")), "round trip");
+
+    EXPECT_EQ(Open()->GetLastLevel(), 7);
+    EXPECT_THAT(Files::Read(File()), HasSubstr("\"value\": \"ключ\""));
+}
+
+TEST_F(Saves, OneCutOffAtAnyByteOpensAndIsKept) {
+    Store("quorvil_settings", R"({"Quality": 3})");
+    Store("quorvil_last_level", "7");
+    const std::string whole = Files::Read(File());
+    // The last byte is only the closing line break.
+    for (std::size_t length = 0; length + 1 < whole.size(); ++length) {
+        Files::Replace(File(), whole.substr(0, length));
+        ASSERT_EQ(Open()->GetLastLevel(), 0);
+        const std::string kept = length == 0 ? "save.json.unreadable" : fmt::format("save.json.unreadable.{}", length);
+        ASSERT_EQ(Files::Read(File(kept)), whole.substr(0, length));
+        ASSERT_GT(CountLogged(kept), 0);
+    }
+}
+
+TEST_F(Saves, AnUnreadableRecordIsKeptOnceAndCostsNoOther) {
+    for (const char* key : {"quorvil_settings", "quorvil_save", "quorvil_upgrades"}) {
+        Restart();
+        fs::remove_all(PlayerFolder());
+        Store("quorvil_last_level", "7");
+        Store(key, std::string(100'000, '['));
+        const std::string broken = Files::Read(File());
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            Boot();
+        }
+        EXPECT_EQ(Service<SaveManager>().GetLastLevel(), 7) << key;
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), broken) << key;
+        EXPECT_FALSE(fs::exists(File("save.json.unreadable.1"))) << key;
+    }
+}
+
+TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
+    // A folder in the way of the temporary file stops even root.
+    const fs::path obstacle = File(fmt::format("save.json.{}.tmp", getpid()));
+    Boot();
+    const std::string before = Files::Read(File());
+    fs::create_directories(obstacle);
+    Service<SaveManager>().Save();
+    EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
+    Service<SaveManager>().OpenLevel(3);
+    EXPECT_TRUE(TakeError(File().string() + ": Is a directory"));
+    EXPECT_EQ(Files::Read(File()), before);
+
+    Restart();
+    fs::remove(File());
+    QVProjectContext::Load();
+    EXPECT_TRUE(TakeError(File().string() + ": Is a directory"));
+    EXPECT_NE(World::ExitCode(), 0);
+}
+
+TEST_F(Saves, AMissionKeepsItsBestRatingUntilAReset) {
+    Boot();
+    SaveManager& saves = Service<SaveManager>();
+    const auto& mission = Assets::Load<LevelData>("Data/Levels/Level12");
+    saves.AddFinishedLevel(mission, &Assets::Load<LevelData>("Data/Levels/Level13"), 900, 2);
+    saves.AddFinishedLevel(mission, nullptr, 400, 1);
+    saves.SetHintShown("card");
+    saves.Settings.Rotation = 2;
+    EXPECT_EQ(saves.Data().Levels[12].Score, 400);
+    EXPECT_EQ(Open()->RatingForLevel(12), 2);
+    EXPECT_TRUE(Open()->IsLevelOpen(13));
+
+    saves.ResetAll();
+    const auto reopened = Open();
+    EXPECT_FALSE(reopened->IsLevelOpen(13) || reopened->WasHintShown("card"));
+    EXPECT_EQ(reopened->Settings.Rotation, 2);
+}
+
+TEST_F(Saves, OfTwoEntriesWithOneKeyTheFirstCounts) {
+    JsonPlayerPrefs prefs(File(), false);
+    prefs.playerPrefs = {{"a", "1"}, {"b", "1.5"}, {"a", "2"}};
+    prefs.SetInt("a", 3);
+    EXPECT_EQ(prefs.GetInt("a", 0), 3);
+    EXPECT_EQ(prefs.GetInt("b", -1), -1);
+    EXPECT_EQ(prefs.GetFloat("b", -1), 1.5f);
+    prefs.DeleteKey("a");
+    EXPECT_FALSE(prefs.HasKey("a"));
+}
+
+}  // namespace
+}  // namespace Quorvil

@@ -1,0 +1,91 @@
+#include "engine/store/store.h"
+
+#include <gmock/gmock.h>
+
+#include "core/save/save_manager.h"
+#include "core/store/oculus_provider.h"
+#include "engine/platform/files.h"
+#include "support/game_test.h"
+
+namespace Quorvil {
+namespace {
+
+using testing::ElementsAre;
+
+class Stores : public GameTest {
+protected:
+    static OculusProvider& Provider() { return dynamic_cast<OculusProvider&>(Service<IStoreProvider>()); }
+    std::filesystem::path File() const { return PlayerFolder() / "store.sqlite"; }
+
+    /// Nothing when the request fails.
+    std::optional<std::vector<LeaderboardEntry>> ReadBoard() {
+        std::optional<std::vector<LeaderboardEntry>> board;
+        bool failed = false;
+        Provider().GetLeaderboardFriends(
+            &client, "level_12", [&](const auto& entries) { board = entries; }, [&] { failed = true; });
+        EXPECT_FALSE(board || failed) << "answered at once";
+        Provider().GetStore().Flush();
+        EXPECT_NE(board.has_value(), failed);
+        return board;
+    }
+
+    std::vector<std::string> Unlocked() {
+        std::vector<std::string> names;
+        Provider().GetStore().ReadUnlocked(&client, [&](const auto& reply) { names = reply.Value; });
+        Provider().GetStore().Flush();
+        return names;
+    }
+
+    const Tracked client;
+};
+
+TEST_F(Stores, TwoUsersOfOneFileSeeEachOthersBestScores) {
+    const std::string housemate = "Robert'); DROP TABLE scores;--";
+    StoreDatabase theirs(File(), "quorvil", housemate);
+    theirs.Transact([&] { theirs.WriteScore("level_12", 500); });
+
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    Provider().AddToLeaderBoards("level_12", 100, 0);
+    Restart();
+    Boot();
+
+    const auto board = ReadBoard().value();
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_TRUE(board[0].Index == 1 && board[0].Score == 700 && board[0].Player);
+    EXPECT_TRUE(board[1].Index == 2 && board[1].Name == housemate && !board[1].Player);
+    theirs.Transact([&] { EXPECT_EQ(theirs.ReadBoard("level_12", 11).at(0).User, Provider().User); });
+}
+
+TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart) {
+    Boot();
+    SaveManager& saves = Service<SaveManager>();
+    Provider().AddAchievementProgress("TREASURER", 4998);
+    EXPECT_THAT(Unlocked(), ElementsAre());
+
+    Provider().AddAchievementProgress("TREASURER", 1);
+    for (const std::string_view id : SaveManager::EasterEggsIds) saves.SetEasterEgg(id);
+    for (LevelInfo& level : saves.Data().Levels) level = {.Id = level.Id, .Score = 42, .Finished = true, .Rating = 2};
+    saves.OpenLevel(Missions::Count);
+    StepSeconds(0.6f);
+    EXPECT_THAT(Unlocked(), ElementsAre("A_REAL_HERO", "COLLECTOR", "TREASURER"));
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 42);
+}
+
+TEST_F(Stores, ACorruptOrLockedFileIsReportedAndLeftAlone) {
+    const std::string rubbish(5000, 'x');
+    Files::Replace(File(), rubbish);
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_FALSE(ReadBoard());
+    EXPECT_GT(CountLogged("not a database"), 0);
+    EXPECT_EQ(Files::Read(File()), rubbish);
+
+    std::filesystem::remove(File());
+    StoreDatabase(File(), "quorvil", "another").Transact([&] { EXPECT_FALSE(ReadBoard()); });
+    EXPECT_GT(CountLogged("locked"), 0);
+    EXPECT_TRUE(ReadBoard());
+}
+
+}  // namespace
+}  // namespace Quorvil
