@@ -23,7 +23,7 @@ only_in() {
     complain "only $1 may include $2" "$(grep -rnE "#include <($2)" . | grep -vE "^\./($1)/")"
 }
 only_in engine/platform 'SDL'
-only_in 'engine/(render|xr)' 'epoxy'
+only_in 'engine/(render|platform|xr)' 'epoxy'
 only_in engine/xr 'openxr'
 only_in engine/physics 'bt|Bullet|LinearMath'
 only_in engine/navigation 'Recast|Detour'
