@@ -20,12 +20,14 @@ public:
 
     Ref<SceneObject> Controller;
     float RightStickDeadZone = 0.35f;
+    float FlatScrollSpeed = 1;  ///< Of the movement keys and the gamepad; a stick in VR has 20.
 
 private:
     void Start() override;
+    void OnDisable() override;
     void Process() override;
 
-    void OnVRChecked(bool vr);
+
     Vec2 ScrollDelta() const;
 
     Ref<QVNonVRInput> _nonVRInput;

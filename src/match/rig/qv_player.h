@@ -20,6 +20,8 @@ class GameUIController;
 class ShipController;
 
 /// The rig of a level. The primary hand, the "ship" hand, carries the drone gun; the other one selects.
+///
+/// What it shows in each mode, and its fades, are in qv_player_modes.cpp.
 class QVPlayer : public BasePlayer {
 public:
     void Describe(Fields& fields) override;
