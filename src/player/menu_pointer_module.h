@@ -27,7 +27,6 @@ private:
     void OnDisable() override;
     void Process() override;
 
-
     Vec2 ScrollDelta() const;
 
     Ref<QVNonVRInput> _nonVRInput;

@@ -21,7 +21,8 @@ void UIPlayer::Describe(Fields& fields) {
 
 bool UIPlayer::AnyPressed() {
     if (!Input) Input = QVProjectContext::Resolve<IInput>();
-    return Input && (Input->AnyPressed(OVRInput::Controller::RTouch) || Input->AnyPressed(OVRInput::Controller::LTouch));
+    return Input &&
+           (Input->AnyPressed(OVRInput::Controller::RTouch) || Input->AnyPressed(OVRInput::Controller::LTouch));
 }
 
 void UIPlayer::Start() {

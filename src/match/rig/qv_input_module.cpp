@@ -35,9 +35,11 @@ void QVInputModule::Describe(Fields& fields) {
 }
 
 void QVInputModule::Start() {
-    for (const Pointer& pointer : Pointers) pointer.Reticle->Require<Renderer>().OwnMaterial().RenderOrder = JustOverPanels;
+    for (const Pointer& pointer : Pointers)
+        pointer.Reticle->Require<Renderer>().OwnMaterial().RenderOrder = JustOverPanels;
     _player = QVSceneContext::Resolve<QVPlayer>();
-    QVProjectContext::WhenVRChecked(this, [this] { _nonVR = dynamic_cast<QVNonVRInput*>(QVProjectContext::Resolve<IInput>()); });
+    QVProjectContext::WhenVRChecked(
+        this, [this] { _nonVR = dynamic_cast<QVNonVRInput*>(QVProjectContext::Resolve<IInput>()); });
 }
 
 void QVInputModule::Process() {

@@ -9,6 +9,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/off_screen_indicator.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "match/game_manager.h"
 #include "match/gun/ship_controller.h"
 #include "player/controller_line.h"
@@ -81,7 +82,8 @@ void QVPlayer::Initialize(bool vr) {
     _ship->Initialize();
     Subscribe();
     SwitchMode(true, false);
-    CoroutineRunner::RunIn(this, ResetViewDelay, [this] { _gameUI->ResetView(); }, true);
+    CoroutineRunner::RunIn(
+        this, ResetViewDelay, [this] { _gameUI->ResetView(); }, true);
 
     Object().Require<SuperWeaponController>().Init(Input, this);
     _movement.Setup(*Input, Object(), CameraTransform());

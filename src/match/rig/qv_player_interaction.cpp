@@ -51,7 +51,8 @@ void QVPlayerInteraction::Click() {
         _openInteractable = _interactable;
         _interactable->OnClick();
     } else if (_openInteractable) {
-        CoroutineRunner::RunIn(this, CloseDelay, [this] { Close(); }, true);
+        CoroutineRunner::RunIn(
+            this, CloseDelay, [this] { Close(); }, true);
     }
 }
 

@@ -71,11 +71,13 @@ void QVPlayerMovement::Setup(IInput& input, SceneObject& rig, SceneObject& camer
 
 void QVPlayerMovement::Update() {
     const GameState state = _game->CurrentMode.Value();
-    if (_game->Paused || (state != GameState::Building && state != GameState::Fighting)) return SetAimingHand(Hand::None);
+    if (_game->Paused || (state != GameState::Building && state != GameState::Fighting))
+        return SetAimingHand(Hand::None);
 
     if (_save->Settings.Teleport) {
         UpdateHand(Hand::Left, _input->TeleportStartLeft(), _input->TeleportPressedLeft(), _input->TeleportEndLeft());
-        UpdateHand(Hand::Right, _input->TeleportStartRight(), _input->TeleportPressedRight(), _input->TeleportEndRight());
+        UpdateHand(Hand::Right, _input->TeleportStartRight(), _input->TeleportPressedRight(),
+                   _input->TeleportEndRight());
     }
     if (_save->Settings.Rotation == Settings::SmoothTurning) {
         const float tilt = OVRInput::Get(OVRInput::Axis2D::PrimaryThumbstick, OVRInput::Controller::RTouch).x;

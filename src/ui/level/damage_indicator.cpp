@@ -29,7 +29,7 @@ private:
     }
 
     float _fadeSpeed = 1;
-    Curve _fadeCurve = Curve::Linear(0, 0, 1, 1);  ///< From the strength left to the sprite's alpha.
+    Curve _fadeCurve = Curve::Linear({{0, 0}, {1, 1}});  ///< From the strength left to the sprite's alpha.
     Ref<SpriteRenderer> _sprite;
     float _strength = 0;
 };
