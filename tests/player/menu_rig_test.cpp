@@ -25,7 +25,8 @@ Children:
     Rotation: [0, 90, 0]
     Children:
       Button: {{Extends: Prefabs/Widgets/Button, With: {{Key: button.yes}}}}
-)", with));
+)",
+                                      with));
         Rig = Scenes::Find<UIPlayer>();
         Scenes::Find<Button>()->Clicked.Subscribe(Rig.Get(), [this] { ++Clicks; });
         Step(3);
@@ -42,7 +43,9 @@ Children:
         }
     }
     float Yaw() const { return Rig->CameraTransform().EulerAngles().y; }
-    static bool Shines(const ControllerLine& line) { return line.Object().Require<LineRenderer>().IsActiveAndEnabled(); }
+    static bool Shines(const ControllerLine& line) {
+        return line.Object().Require<LineRenderer>().IsActiveAndEnabled();
+    }
 
     Ref<UIPlayer> Rig;
     int Clicks = 0;
