@@ -42,7 +42,7 @@ private:
     void ListenToLevel();
     void OnEnterFightMode();
     void OnEnterBuildMode();
-    void OnPause(bool paused);
+    Playlist* PlaylistOfState();
     void OnMissionEnd(const AudioWithVolume& line, const AudioWithVolume& jingle);
     void OnCreepReached(const CreepReached& arrival);
     void OnReceivedDamage(const ReceivedDamage& hit);

@@ -22,10 +22,13 @@ public:
     void Advance();
     /// Goes on where it was paused, or else starts.
     void PlayOrResume();
+    void Pause();
+    /// Does nothing unless it was paused.
+    void Resume();
     /// As a share of the track's own volume.
     void SetLoudness(float share);
 
-    AudioSource& Source() const { return *_source; }
+    const AudioSource& Source() const { return *_source; }
 
 private:
     std::span<const AudioWithVolume> _tracks;
@@ -33,6 +36,7 @@ private:
     Ref<AudioSource> _source;
     AudioWithVolume _current;
     std::vector<int> _played;
+    bool _running = false;
 };
 
 }  // namespace Quorvil

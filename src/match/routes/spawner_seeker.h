@@ -40,6 +40,7 @@ private:
     void Start() override;
 
     Routine ShowRoutes();
+    void Rebuild();
     Routine RebuildLines();
     Routine FindRoute(int index);
     Routine CheckReach(Ref<const Tracked> owner, Answer callback);
@@ -58,6 +59,7 @@ private:
 
     Ref<GameManager> _gameManager;
     std::vector<Ref<LineRenderer>> _linesV;
+    RoutineHandle _rebuild;
 };
 
 }  // namespace Quorvil

@@ -1,0 +1,23 @@
+#include "match/routes/creeps_target.h"
+
+#include "combat/creeps/creep_unit.h"
+#include "core/events/events.h"
+#include "engine/assets/type_registry.h"
+#include "engine/physics/collider.h"
+#include "match/game_state.h"
+
+namespace Quorvil {
+
+REGISTER_TYPE(CreepsTarget);
+
+void CreepsTarget::OnTriggerEnter(Collider& other) {
+    const SceneObject& visitor = other.Object();
+    if (!visitor.HasTag("Creep") && !visitor.HasTag("Buggy")) return;
+    CreepUnit* creep = visitor.Get<CreepUnit>();
+    if (!creep) return;
+
+    creep->Die(true, creep->Id != HackingCreepId);
+    Events::Fire(CreepReached{.Creep = creep});
+}
+
+}  // namespace Quorvil
