@@ -96,14 +96,14 @@ void GameManager::Start() {
 
     CollectHints();
     _player->SetFade(true);
-    CoroutineRunner::RunIn(
-        this, OpeningDarkness, [this] { FadeIn(); }, true);
+    Timers::AfterReal(this, OpeningDarkness, [this] { FadeIn(); });
 
     StartEconomy();
     CurrentMode.Subscribe(this, &GameManager::AnnounceState);
     CurrentWave.Set(0);
+    OculusProvider::HeadsetRemoved().Subscribe(this, &GameManager::Pause);
 
-    if (StartDialogue && !_save->IgnorePopups()) {
+    if (OpensWithDialogue()) {
         Run(WaitDialogue());
     } else {
         CoroutineRunner::DelayCall(this, [this] { Init(); });
@@ -147,6 +147,10 @@ void GameManager::ResolveServices() {
     _towers = Assets::LoadAll<TowerBase>("Prefabs/Towers");
 }
 
+bool GameManager::OpensWithDialogue() const {
+    return StartDialogue && !_save->IgnorePopups();
+}
+
 void GameManager::CollectHints() {
     for (Hint* hint : ControlWave(0).AdditionalHints) {
         if (hint) _hintsToShow.emplace_back(hint);
@@ -158,12 +162,12 @@ void GameManager::CollectHints() {
 
 void GameManager::FadeIn() {
     _canRun = true;
-    if (Paused) return _player->Fade(true, PauseDimming, {});
+    if (Paused) return;
 
-    _player->Fade(false, 1, {});
+    _player->Fade(false, 1);
     // A full fade takes the lasers and the off-screen pointers away.
     _player->SetLine(Hand::Both);
-    if (!Tutorial && !StartDialogue) RebuildLines();
+    if (!Tutorial && !OpensWithDialogue()) RebuildLines();
 }
 
 void GameManager::AnnounceState(GameState state) {
@@ -184,14 +188,14 @@ void GameManager::Init() {
 }
 
 Routine GameManager::WaitDialogue() {
-    const Ref<DialogueView> dialogue = &_ui->GetView<DialogueView>(GameUIState::Dialogue);
+    const Ref<DialogueView> dialogue = _ui->GetView<DialogueView>(GameUIState::Dialogue);
     _ui->FadeAll(0, 0, 0, true);
     co_await Until([&] { return _canRun && !Paused; });
 
     _ui->Set(GameUIState::Dialogue, false);
     _ui->FadeAll(0, 1, PanelFadeIn, false);
-    dialogue->StartDialogue(*StartDialogue);
-    co_await While([&] { return dialogue->CurrentDialogue != nullptr; });
+    dialogue->StartDialogue(StartDialogue);
+    co_await While([&] { return dialogue->CurrentDialogue() != nullptr; });
 
     if (Hint* hint = ControlWave(0).Hint) {
         _hintsToShow.emplace_back(hint);
@@ -204,7 +208,7 @@ Routine GameManager::WaitDialogue() {
 void GameManager::ShowHintsOrHud() {
     if (_hintsToShow.empty()) return _ui->Set(GameUIState::Game, false);
 
-    HintView& view = _ui->GetView<HintView>(GameUIState::Hint);
+    HintView& view = *_ui->GetView<HintView>(GameUIState::Hint);
     view.ReturnTo(GameUIState::Game);
     view.Set(_hintsToShow);
     _ui->Set(GameUIState::Hint, false);
@@ -220,13 +224,17 @@ void GameManager::ShowDebugText() {
 void GameManager::TryPause() {
     if (!_canTriggerPause) return;
     _canTriggerPause = false;
-    CoroutineRunner::RunIn(
-        this, PauseRearm, [this] { _canTriggerPause = true; }, true);
+    _pauseRearm = Timers::AfterReal(this, PauseRearm, [this] { _canTriggerPause = true; });
     if (Paused) {
         Unpause();
     } else {
         Pause();
     }
+}
+
+void GameManager::DisablePause() {
+    _canTriggerPause = false;
+    _pauseRearm.Cancel();
 }
 
 void GameManager::Pause() {
@@ -236,16 +244,16 @@ void GameManager::Pause() {
     PauseEnter.Emit();
     Paused = true;
     Time::SetScale(0);
-    _player->Fade(true, PauseDimming, {});
+    _player->Fade(true, PauseDimming);
 }
 
 void GameManager::Unpause() {
     if (!Paused) return;
-    if (!OculusProvider::Mounted()) OculusProvider::SetIgnoreUnmount(true);
+    if (!OculusProvider::Mounted()) OculusProvider::IgnoreUnmount = true;
 
     Paused = false;
     Time::SetScale(1);
-    _player->Fade(false, 1, {});
+    _player->Fade(false, 1);
     PauseExit.Emit();
 }
 

@@ -8,6 +8,7 @@
 #include "core/prelude.h"
 #include "core/save/saved_records.h"
 #include "engine/base/observable.h"
+#include "engine/scene/timers.h"
 #include "match/game_state.h"
 
 namespace Engine {
@@ -73,7 +74,8 @@ public:
     void TryPause();
     void Pause();
     void Unpause();
-    void DisablePause() { _canTriggerPause = false; }
+    /// Makes the pause button deaf for the rest of the level.
+    void DisablePause();
 
     // Money and health.
     /// Payments are negative; callers check the price first.
@@ -152,6 +154,7 @@ private:
     void OnDestroy() override;
 
     void ResolveServices();
+    bool OpensWithDialogue() const;
     void CollectHints();
     void FadeIn();
     void AnnounceState(GameState state);
@@ -199,6 +202,7 @@ private:
     std::vector<Ref<Hint>> _hintsToShow;
     bool _canRun = false;  ///< The opening fade has begun.
     bool _canTriggerPause = true;
+    TimerHandle _pauseRearm;
     bool _waveStarted = false;
     bool _finaleStarted = false;
     RoutineHandle _cooldownRoutine;

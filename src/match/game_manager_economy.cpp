@@ -37,9 +37,9 @@ constexpr bool IsDebugBuild = false;
 constexpr bool IsDebugBuild = true;
 #endif
 
-bool IsUnlocked(const UpgradeManager& upgrades, std::string_view graphPath) {
+bool IsUnlocked(UpgradeManager& upgrades, std::string_view graphPath) {
     const UpgradeGraph& graph = Assets::Load<UpgradeGraph>(graphPath);
-    return upgrades.Get(graph, graph.StartNode());
+    return upgrades.Get(graph, graph.GetStartNode().Id);
 }
 
 }  // namespace
@@ -47,7 +47,8 @@ bool IsUnlocked(const UpgradeManager& upgrades, std::string_view graphPath) {
 void GameManager::StartEconomy() {
     const UpgradeGraph& repair = Assets::Load<UpgradeGraph>("Data/Upgrades/Base/BaseFixing");
     for (int node = 0; node < RepairNodes; ++node) {
-        if (const Effect* effect = _upgrades->TryGetEffect(repair, node)) _healRate += effect->Amount;
+        const EffectsNode* bought = _upgrades->TryGetEffect(repair, node);
+        if (bought && !bought->Effects.empty()) _healRate += bought->Effects.front().Amount;
     }
     RocketStrikeEnabled = IsUnlocked(*_upgrades, "Data/Upgrades/Drone/SuperweaponA");
     CorrosionBombEnabled = IsUnlocked(*_upgrades, "Data/Upgrades/Drone/SuperweaponB");
@@ -100,7 +101,7 @@ void GameManager::ReceiveDamage(int amount) {
 
 void GameManager::OnCreepReached(const CreepReached& arrival) {
     const CreepUnit& creep = *arrival.Creep;
-    if (creep.Id != HackingCreepId) return ReceiveDamage(creep.Damage);
+    if (creep.Id != CreepUnit::HackingId) return ReceiveDamage(creep.Damage);
 
     HackProgress.Set(HackProgress.Value() + creep.HackDamage);
     QVAudio::PlaySfx(MusicContainer::Instance().BuggyReached);
@@ -157,7 +158,7 @@ void GameManager::OnTowerSold(const TowerSold& sale) {
 
 void GameManager::OnTowerBuilt() {
     const auto isMaxedOut = [](const Platform* pad) {
-        return pad->Tower() && pad->Tower()->UpgradeId == HighestTowerLevel;
+        return pad->CurrentTower && pad->CurrentTower->UpgradeId == HighestTowerLevel;
     };
     if (std::ranges::all_of(_platforms, isMaxedOut)) _storeProvider->OpenAchievement("SCOOPER");
 }

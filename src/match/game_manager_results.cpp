@@ -29,7 +29,7 @@ float SkillPointsWorth(int rating, int flawless) {
 void GameManager::GameOver(bool won) {
     if (IsOver()) return;
     _ui->Set(GameUIState::GameOver, false);
-    GameOverView& view = _ui->GetView<GameOverView>(GameUIState::GameOver);
+    GameOverView& view = *_ui->GetView<GameOverView>(GameUIState::GameOver);
     _player->SwitchMode(true, false);
     _save->Data().GlobalStatistics.Add(Statistics);
 

@@ -81,12 +81,12 @@ void GameManager::IntroduceNextWave() {
     Hint* hint = ControlWave(CurrentWave.Value()).Hint;
     if (!hint || _save->WasHintShown(hint->Id)) return StartCooldownRoutine();
 
-    HintView& view = _ui->GetView<HintView>(GameUIState::Hint);
+    HintView& view = *_ui->GetView<HintView>(GameUIState::Hint);
     view.ReturnTo(GameUIState::Game);
-    view.Set(*hint);
+    view.Set(hint);
     _ui->Set(GameUIState::Hint, false);
     _save->SetHintShown(hint->Id);
-    view.SetCallback(this, [this] { StartCooldownRoutine(); });
+    view.SetCallback([game = Ref(this)] { game->StartCooldownRoutine(); });
 }
 
 void GameManager::StartCooldownRoutine() {
@@ -132,7 +132,7 @@ Routine GameManager::TimelineFinish() {
     _waveCheck.Stop();
     for (Spawner* spawner : _spawners) spawner->GameOver();
     BreakWave();
-    _ui->GetView<HUDView>(GameUIState::Game).Hide();
+    _ui->GetView<HUDView>(GameUIState::Game)->Hide();
 
     SuccessTimeline->Object().SetActive(true);
     SuccessTimeline->Play();

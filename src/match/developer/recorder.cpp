@@ -39,7 +39,7 @@ void Recorder::PushWave() {
     RecordedWave wave{.Id = game.CurrentWave.Value(), .Money = game.Money.Value(), .Hp = game.Health};
 
     for (Platform* pad : Scenes::FindAll<Platform>()) {
-        TowerBase* tower = pad->Tower();
+        TowerBase* tower = pad->CurrentTower;
         if (tower) wave.Towers.push_back({tower->Id, tower->UpgradeId, pad->Position(), tower, pad});
     }
     for (const Spawner* spawner : game.Spawners()) {

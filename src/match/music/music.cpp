@@ -5,7 +5,6 @@
 #include "core/audio/music_container.h"
 #include "core/context/qv_scene_context.h"
 #include "core/events/events.h"
-#include "core/routines/coroutine_runner.h"
 #include "engine/assets/fields.h"
 #include "match/game_manager.h"
 #include "match/gun/ship_controller.h"
@@ -129,10 +128,9 @@ void Music::OnMissionEnd(const AudioWithVolume& line, const AudioWithVolume& jin
 }
 
 void Music::OnCreepReached(const CreepReached& arrival) {
-    if (arrival.Creep->Id == HackingCreepId) return;
+    if (arrival.Creep->Id == CreepUnit::HackingId) return;
     QVAudio::PlaySfx(_music->DamageSound);
-    const auto muffle = [this] { _receiveDamage->Start(); };
-    CoroutineRunner::RunIn(this, MuffleDelay, muffle, true);
+    Timers::AfterReal(this, MuffleDelay, [this] { _receiveDamage->Start(); });
 }
 
 void Music::OnReceivedDamage(const ReceivedDamage& hit) {

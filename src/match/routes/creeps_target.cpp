@@ -4,7 +4,6 @@
 #include "core/events/events.h"
 #include "engine/assets/type_registry.h"
 #include "engine/physics/collider.h"
-#include "match/game_state.h"
 
 namespace Quorvil {
 
@@ -12,11 +11,11 @@ REGISTER_TYPE(CreepsTarget);
 
 void CreepsTarget::OnTriggerEnter(Collider& other) {
     const SceneObject& visitor = other.Object();
-    if (!visitor.HasTag("Creep") && !visitor.HasTag("Buggy")) return;
+    if (!visitor.HasTag(CreepTags::Ground) && !visitor.HasTag(CreepTags::Buggy)) return;
     CreepUnit* creep = visitor.Get<CreepUnit>();
-    if (!creep) return;
+    if (!creep || creep->Dead) return;
 
-    creep->Die(true, creep->Id != HackingCreepId);
+    creep->Die(true, creep->Id != CreepUnit::HackingId);
     Events::Fire(CreepReached{.Creep = creep});
 }
 
