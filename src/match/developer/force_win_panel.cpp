@@ -22,9 +22,9 @@ private:
 
     void Start() override {
         _game = QVSceneContext::Resolve<GameManager>();
-        _button1->OnClick.Subscribe(this, [this] { Run(Win(OneStarDamage)); });
-        _button2->OnClick.Subscribe(this, [this] { Run(Win(TwoStarDamage)); });
-        _button3->OnClick.Subscribe(this, [this] { Run(Win(0)); });
+        _button1->Clicked.Subscribe(this, [this] { Run(Win(OneStarDamage)); });
+        _button2->Clicked.Subscribe(this, [this] { Run(Win(TwoStarDamage)); });
+        _button3->Clicked.Subscribe(this, [this] { Run(Win(0)); });
     }
 
     Routine Win(int damage) {
