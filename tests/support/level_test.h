@@ -37,8 +37,8 @@ protected:
     /// The same, up to the moment before the level's first frame.
     void BeginArena(const ArenaSetup& setup = {}) {
         if (!QVProjectContext::Current) Boot();
-        const std::string rules = fmt::format("Mode: {}, Current: Data/Levels/Level{}, {}", EnumName(setup.Mode),
-                                              setup.Mission, setup.Rules);
+        const std::string rules =
+            fmt::format("Mode: {}, Current: Data/Levels/Level{}, {}", EnumName(setup.Mode), setup.Mission, setup.Rules);
         // A description is read once for each world, so every load needs a name of its own.
         LoadScene(fmt::format("arena{}_{}", ++_loads, setup.Mission),
                   fmt::format("{{Extends: Scenes/Arena, Children: {{Match: {{GameManager: {{{}}}}}, "

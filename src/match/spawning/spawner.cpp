@@ -140,7 +140,8 @@ Routine Spawner::SpawnSubWave(WaveEntry entry) {
 void Spawner::SpawnCreep(const CreepUnit& original) {
     const auto strengthen = [&](int base) {
         if (_gameManager->CurrentWave.Value() <= 0) return base;
-        return RoundToInt(CreepUnit::GetCreepHp(static_cast<float>(base), _gameManager->Multiplier(), _gameManager->WavesPlayed));
+        return RoundToInt(
+            CreepUnit::GetCreepHp(static_cast<float>(base), _gameManager->Multiplier(), _gameManager->WavesPlayed));
     };
     CreepUnit& creep = _factory->Rent(original.Id);
     creep.MaxHp = strengthen(original.MaxHp);
