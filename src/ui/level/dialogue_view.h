@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Button;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Quorvil {
 
@@ -64,7 +65,7 @@ private:
     void FinishStory();
 
     Routine PlayTexts();
-    Routine TypeText();
+    Routine TypeText(LocalizedString text);
     void ShowTypedText();
     void StopTexts();
 
@@ -81,8 +82,8 @@ private:
 
     std::vector<LocalizedString> _texts;
     std::vector<float> _timings;
-    std::size_t _currentText = 0;
-    int _currentChar = 0;  ///< How many of the current text have been typed,
+    LocalizedString _typedText;
+    int _currentChar = 0;  ///< How many of its characters have been typed,
     int _charCount = 0;    ///< and how many it has.
     RoutineHandle _textRoutine;
     RoutineHandle _letterRoutine;

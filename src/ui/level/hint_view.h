@@ -23,7 +23,7 @@ public:
     using GameView::Set;
     /// Shows the first of the cards. Throws when there is none.
     void Set(std::vector<Ref<Hint>> hints);
-    void Set(Hint* hint) { Set(std::vector<Ref<Hint>>{hint}); }
+    void Set(Hint* hint);
     void ReturnTo(GameUIState to) { _returnTo = to; }
     /// Runs once, after the last card.
     void SetCallback(std::function<void()> closeCallback) { _callback = std::move(closeCallback); }

@@ -43,7 +43,7 @@ private:
 
     void Awake() override;
     void LateUpdate() override;
-    void ShowAmount(Vec3 from, Vec3 to, int money, Color income);
+    void ShowAmount(Flight flight, int money);
     void Launch(Flight flight, std::string_view text);
     void Place();
 

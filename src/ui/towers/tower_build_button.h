@@ -52,7 +52,6 @@ public:
     Ref<TextBase> Title;  ///< Shared by all the buttons: names the one that is pointed at.
 
 private:
-    void Start() override;
     void Fill(Sprite* icon, std::string_view price, std::string_view title, bool interactable);
 
     std::string _title;

@@ -6,6 +6,7 @@
 #include "core/localization/localized_string.h"
 #include "core/prelude.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/timers.h"
 
 namespace Engine {
 class Camera;
@@ -20,7 +21,6 @@ class Miner;
 class PathBlocker;
 class Platform;
 class QVPlayer;
-class TowerBase;
 class TowerBuildButton;
 
 /// The row of buttons that opens over a pad, a gate or a miner's site.
@@ -56,7 +56,7 @@ public:
     Ref<Sprite> UpgradeIcon;
 
 private:
-    void Update() override;
+    void LateUpdate() override;
     void FaceHead();
     bool MustClose() const;
     void Begin(Vec3 origin);
@@ -78,6 +78,7 @@ private:
     Ref<PathBlocker> _currentBlocker;
     Vec3 _designScale{1};
     Tween _fade;
+    TimerHandle _closing;
     bool _open = false;
 };
 
