@@ -70,7 +70,7 @@ private:
     Ref<AoeDamage> _damagePrefab;
     float _height = 0;  ///< Of the indicator's projectors.
     float _rocketStartHeight = 0;
-    AudioWithVolume _impactClip;  ///< The whistle of the fall, timed to end at the landing.
+    AudioWithVolume _impactClip;  ///< The whistle of the fall.
     AudioWithVolume _explosionClip;
 
     float _cooldownDuration = 1;  ///< Seconds of fighting.

@@ -45,14 +45,14 @@ public:
 private:
     void Start() override;
     void Update() override;
-    bool IsWithinReach() const;
+    bool IsWithinReach(const Component& viewer) const;
     bool CheckFunds() const;
-    Routine CheckRoutes();
     void OnRoutesChecked(bool reachable);
-    void Set(bool state);
     Routine SwitchRoutine(bool state);
+    void StartMoving(bool closing);
     Routine AnimateLocks(bool state);
     void RefreshCut();
+    void ShowSelector(Color color);
     void SetLocks(float shown);
     void SetColor(Color color);
 

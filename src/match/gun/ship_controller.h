@@ -67,12 +67,17 @@ public:
 
 private:
     void Update() override;
+    void OnDisable() override { AbandonPress(); }
     void ReadUpgrades();
     void OnEnergyChanged(float energy);
     void RestoreEnergy();
     void ReadTrigger();
     void HoldTrigger();
     void ReleaseTrigger();
+    void RefundCharge();
+    void AbandonPress();
+    void EndPress();
+    bool CanFire() const;
     Vec3 AimPoint() const;
     float DamageThisWave(float damage) const;
     void TryShoot(Vec3 point);
@@ -86,8 +91,6 @@ private:
     float _alternativeThreshold = 0.3f;     ///< Seconds of holding after which a press is a charge.
     float _maxDamage = 0;                   ///< Of the charged shot.
     GunCharge _charge;
-    Ref<GunDisplay> _display;
-    Ref<SceneObject> _droneDebugText;
 
     // With upgrades.
     float _damage = 0;
@@ -100,6 +103,7 @@ private:
     Ref<GameManager> _game;
     Ref<QVPlayer> _player;
     Ref<QVInputModule> _inputModule;
+    Ref<GunDisplay> _display;
     Ref<AudioSource> _source;
 
     std::size_t _lastShootWeapon = 0;

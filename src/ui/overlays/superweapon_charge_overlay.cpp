@@ -1,0 +1,67 @@
+#include "ui/overlays/superweapon_charge_overlay.h"
+
+#include "core/audio/music_container.h"
+#include "core/audio/qv_audio.h"
+#include "engine/assets/fields.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/sprite.h"
+#include "engine/render/camera.h"
+
+namespace Quorvil {
+namespace {
+
+constexpr float Lift = 0.01f;
+constexpr float LyingFlat = 90;
+
+}  // namespace
+
+void SuperweaponChargeOverlay::Describe(Fields& fields) {
+    fields.Required("Image", _image);
+    fields.Required("Icon", _icon);
+    fields.Optional("BlinkDuration", _blinkDuration).Positive();
+    fields.Optional("BlinkAlpha", _blinkAlpha).Range(0, 1);
+}
+
+void SuperweaponChargeOverlay::Start() {
+    Hide();
+}
+
+void SuperweaponChargeOverlay::Update() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !_icon->IsEnabled()) return;
+    _icon->Object().SetRotation(LookRotation(_icon->Position() - camera->Position()));
+}
+
+void SuperweaponChargeOverlay::Show(Vec3 point, Sprite* icon) {
+    Object().Child(0).SetPose(point + Vectors::Up * Lift, Euler(LyingFlat, 0, 0));
+    _icon->SetSprite(icon);
+    _icon->SetEnabled(true);
+}
+
+void SuperweaponChargeOverlay::Set(float fill, Color color) {
+    _image->SetFillAmount(fill);
+    _image->SetColor(color);
+}
+
+void SuperweaponChargeOverlay::Blink() {
+    if (_blinkRoutine.IsRunning()) return;
+    QVAudio::PlaySfx(MusicContainer::Instance().SuperWeaponCharged, Object().Child(0).Position());
+    _blinkRoutine = Run(Pulse());
+}
+
+Routine SuperweaponChargeOverlay::Pulse() {
+    for (float phase = 0;; phase += Time::Delta() / (2 * _blinkDuration)) {
+        _image->SetAlpha(Lerp(1.0f, _blinkAlpha, PingPong(phase, 1)));
+        co_await NextFrame();
+    }
+}
+
+void SuperweaponChargeOverlay::Hide() {
+    _blinkRoutine.Stop();
+    Set(0, Colors::Clear);
+    _icon->SetEnabled(false);
+}
+
+REGISTER_TYPE(SuperweaponChargeOverlay);
+
+}  // namespace Quorvil
