@@ -72,7 +72,7 @@ void PathBlocker::Update() {
         SetColor(_state ? _boughtColor : _notBoughtColor);
     }
 
-    if (_shown && _towerMenu->CurrentBlocker != this) {
+    if (_shown && _towerMenu->CurrentBlocker() != this) {
         _shown = false;
         _selector->SetEnabled(false);
     }

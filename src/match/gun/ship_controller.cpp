@@ -133,7 +133,7 @@ void ShipController::OnEnergyChanged(float energy) {
 
 bool ShipController::CanFire() const {
     const GameState state = _game->CurrentMode.Value();
-    return (state == GameState::Building || state == GameState::Fighting) && !_inputModule->OverUI && !_game->Paused;
+    return (state == GameState::Building || state == GameState::Fighting) && !_inputModule->OverUI() && !_game->Paused;
 }
 
 void ShipController::ReadTrigger() {
