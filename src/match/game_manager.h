@@ -82,6 +82,8 @@ public:
     void AddMoney(int amount) { Money.Set(Money.Value() + amount); }
     void AddHealth(int health);
     void ReceiveDamage(int amount);
+    /// Health that the base repairs in each second of a fight.
+    float HealRate() const { return _healRate; }
     static int GetTowerSellCost(int id, int level);
     /// Replaces a running modifier of the same type.
     void AddModifier(GameModifierBase& modifier);

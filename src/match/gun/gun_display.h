@@ -47,7 +47,7 @@ public:
     Color FullHpColor = Colors::Blue;
     Color LowHpColor = Colors::Red;
 
-    Ref<TextBase> UpgradeRequired;  ///< Blinks; its parent is the whole notice.
+    Ref<TextBase> UpgradeRequired;           ///< Blinks; its parent is the whole notice.
     float UpgradeRequiredBlinkDuration = 3;  ///< Seconds.
     int BlinkCount = 1;
 
