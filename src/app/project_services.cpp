@@ -1,3 +1,4 @@
+#include "combat/creeps/creep_unit.h"
 #include "combat/towers/tower_base.h"
 #include "core/content/balance_container.h"
 #include "core/context/qv_project_context.h"
@@ -5,6 +6,9 @@
 #include "core/routines/coroutine_runner.h"
 #include "core/store/oculus_provider.h"
 #include "engine/assets/fields.h"
+#include "match/drops/drop_factory.h"
+#include "match/effects/effects_pooler.h"
+#include "match/spawning/creep_factory.h"
 #include "match/upgrades/upgrade_manager.h"
 
 namespace Quorvil {
@@ -13,6 +17,7 @@ namespace Quorvil {
 class ProjectServices : public Component, public IInstaller<QVProjectContext> {
 public:
     void Install(QVProjectContext& context) override {
+        RegisterCreeps(context);
         RegisterTowers(context);
         context.Register(&BalanceContainer::Instance());
 
@@ -22,12 +27,22 @@ public:
 
         CoroutineRunner::Instance();
 
+        context.Register(&Assets::Load<DropFactory>("Data/DropFactory"))->Init();
+        context.CreateService<EffectsPooler>(true);
+        context.CreateService<CreepFactory>(true);
+
         context.Register<IStoreProvider>(&context.CreateService<OculusProvider>(false));
 
         context.CreateService<FontUpdater>(true);
     }
 
 private:
+    static void RegisterCreeps(QVProjectContext& context) {
+        auto& creeps = context.Register(&context.Own(std::make_unique<Templates<CreepUnit>>()))->All;
+        creeps = Assets::LoadAll<CreepUnit>("Prefabs/Creeps");
+        std::ranges::stable_sort(creeps, {}, &CreepUnit::Id);
+    }
+
     /// Only the first level of each kind has a "1" in its name.
     static void RegisterTowers(QVProjectContext& context) {
         auto& towers = context.Register(&context.Own(std::make_unique<Templates<TowerBase>>()))->All;

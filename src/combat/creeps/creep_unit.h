@@ -108,6 +108,8 @@ public:
     Vec3 BeforeDeathPosition{0};
 
 protected:
+    static constexpr std::string_view LanesGraph = "Lines_Mesh";
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -125,6 +127,7 @@ private:
     void WalkTo(Ref<NavGraph> lanes, Vec3 from, Vec3 goal);
     void Kill(bool fromPlayer);
     void TryDropCrate();
+    void DisableFeatures();
     Routine Death(bool fromPlayer);
     Routine Hover();
 

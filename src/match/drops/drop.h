@@ -37,7 +37,6 @@ public:
 
 private:
     void Pay(const Reward& reward);
-    void ReturnToPool();
 
     float _despawnTime = 1;  ///< Seconds.
     std::vector<Reward> _reward;
