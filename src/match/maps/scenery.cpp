@@ -1,0 +1,137 @@
+#include "match/maps/scenery.h"
+
+#include "engine/render/models/model.h"
+
+namespace Quorvil {
+namespace {
+
+constexpr int TriesPerProp = 8;
+constexpr float PlotRadius = 0.38f;
+constexpr float FootprintShare = 0.7f;  ///< Of a prop's radius: crowns may touch.
+constexpr float Sinking = 0.015f;       ///< Of a prop's scale, so that no edge floats on a slope.
+constexpr float ShadeSpread = 0.07f;
+constexpr float CoverOffset = 0.26f;
+constexpr float HallHeight = 1.35f;  ///< The scale of a building that fills two cells by two.
+constexpr std::uint32_t GroveChannel = 100;
+
+}  // namespace
+
+Scenery::Scenery(const LandShape& shape, std::span<const LandFacet> facets, MeshData& mesh)
+    : _shape(shape),
+      _map(shape.Map()),
+      _style(shape.Style()),
+      _facets(facets),
+      _builder(mesh),
+      _palette(_style.Paints()),
+      _random(shape.Seed()) {}
+
+void Scenery::Build() {
+    AddBuildings();
+    AddBridges();
+    AddFeatures();
+    for (const Landmark& landmark : _style.Landmarks) {
+        Add(*landmark.Model, landmark.At, landmark.Yaw, Vec3(landmark.Size));
+        _taken.push_back({{landmark.At.x, landmark.At.z}, Painted(*landmark.Model).Radius * landmark.Size / 2});
+    }
+    for (const PropScatter& scatter : _style.Props) Scatter(scatter);
+}
+
+void Scenery::AddBuildings() {
+    // Taken in turn, so that neighbours differ.
+    std::size_t nextSquare = _shape.Seed();
+    std::size_t nextLong = _shape.Seed();
+    for (const MapBlock& block : _map.Blocks(MapSymbols::Building, 2)) {
+        const Vec3 position = Raised(_map.Centre(block), LevelMap::GroundHeight);
+        if (block.Size.x == block.Size.y) {
+            const Vec3 scale = block.Size.x == 1 ? Vectors::One : Vec3(2, HallHeight, 2);
+            Add(*_style.Buildings[nextSquare++ % _style.Buildings.size()], position, 180, scale);
+        } else {
+            const float yaw = block.Size.x > 1 ? 180.0f : std::copysign(90.0f, _map.Viewpoint().x - position.x);
+            Add(*_style.LongBuildings[nextLong++ % _style.LongBuildings.size()], position, yaw);
+        }
+    }
+}
+
+void Scenery::AddBridges() {
+    for (const Cell cell : _map.Find("#G")) {
+        if (!_map.Bridged(cell)) continue;
+        Add(*_style.Bridge, Raised(_map.Centre(cell), 0), _map.IsLane(cell + Cell(1, 0)) ? 90.0f : 0.0f);
+    }
+}
+
+void Scenery::AddFeatures() {
+    std::size_t next = _shape.Seed();
+    for (const Cell cell : _map.Find({&MapSymbols::Feature, 1})) {
+        const Mesh& model = *_style.Features[next++ % _style.Features.size()];
+        Add(model, Raised(_map.Centre(cell), LevelMap::GroundHeight - Sinking), _random.Range(0.0f, 360.0f));
+    }
+    if (const auto secret = _map.FindFirst(MapSymbols::Secret)) {
+        const Vec2 toViewer = _map.Viewpoint() - _map.Centre(*secret);
+        const float yaw = YawAlong(toViewer);
+        const Vec3 offset = Euler(0, yaw, 0) * Vectors::Forward * CoverOffset;
+        Add(*_style.Cover, Raised(_map.Centre(*secret), LevelMap::GroundHeight - Sinking) + offset, yaw);
+    }
+}
+
+void Scenery::Scatter(const PropScatter& scatter) {
+    const float bareBelow = scatter.Clumping > 0 ? Lerp(0.2f, 0.8f, scatter.Clumping) : 0;
+    std::vector<const LandFacet*> sites;
+    for (const LandFacet& facet : _facets) {
+        const LandPoint& corner = facet.front();
+        if (corner.Beyond < scatter.Belt.x || corner.Beyond > scatter.Belt.y) continue;
+        if (bareBelow == 0 || _shape.Swell(corner.Place, 1.5f, GroveChannel) >= bareBelow) sites.push_back(&facet);
+    }
+    if (sites.empty()) return;
+
+    const Prop& prop = Painted(*scatter.Model);
+    for (int tries = scatter.Count * TriesPerProp, placed = 0; tries > 0 && placed < scatter.Count; --tries) {
+        const auto& [a, b, c] = *sites[_random.Range(0, static_cast<int>(sites.size()))];
+        const LandPoint onEdge = LandPoint::Between(b, c, _random.Value());
+        if (TryPlace(scatter, prop, LandPoint::Between(a, onEdge, std::sqrt(_random.Value())))) ++placed;
+    }
+}
+
+bool Scenery::TryPlace(const PropScatter& scatter, const Prop& prop, const LandPoint& spot) {
+    const float scale =
+        _random.Range(scatter.Size.x, scatter.Size.y) * (1 + std::max(spot.Beyond, 0.0f) * scatter.Growth);
+    const float radius = prop.Radius * scale * FootprintShare;
+    const Vec3 position = spot.Position() - Vectors::Up * (Sinking * scale);
+    if (!HasRoom(spot, radius)) return false;
+    if (position.y + prop.Height * scale > _shape.Sight().CeilingAt(spot.Place, radius)) return false;
+
+    const float yaw = scatter.Square ? 90.0f * static_cast<float>(_random.Range(0, 4)) : _random.Range(0.0f, 360.0f);
+    const Color shade = (Colors::White * (1 + _random.Range(-ShadeSpread, ShadeSpread))).WithAlpha(1);
+    _builder.Add(prop.Geometry, Compose(position, Euler(0, yaw, 0), Vec3(scale)), shade);
+    _taken.push_back({spot.Place, radius});
+    return true;
+}
+
+bool Scenery::HasRoom(const LandPoint& spot, float radius) const {
+    // Outlines tell a distance only for so far.
+    const float margin = std::min(radius, 0.2f);
+    const bool onPlateau = spot.Rock > LandProfiles::Rock.back().At + margin / 2;
+    if (spot.Rock > -margin / 2 && !onPlateau) return false;
+    if (std::max(spot.Pool, spot.Chasm) > -margin || spot.Lane < LandProfiles::Lane.back().At + radius) return false;
+    if (_shape.DistanceToPlot(spot.Place) < PlotRadius + radius) return false;
+    return std::ranges::none_of(_taken, [&](const Footprint& other) {
+        return glm::distance(other.Centre, spot.Place) < other.Radius + radius;
+    });
+}
+
+const Scenery::Prop& Scenery::Painted(const Mesh& model) {
+    const auto [entry, isNew] = _props.try_emplace(&model);
+    Prop& prop = entry->second;
+    if (!isNew) return prop;
+    prop.Geometry = model.SourceModel()->Build(_palette);
+    for (const Vertex& vertex : prop.Geometry.Vertices) {
+        prop.Radius = std::max(prop.Radius, Length(Flat(vertex.Position)));
+        prop.Height = std::max(prop.Height, vertex.Position.y);
+    }
+    return prop;
+}
+
+void Scenery::Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale) {
+    _builder.Add(Painted(model).Geometry, Compose(position, Euler(0, yaw, 0), scale));
+}
+
+}  // namespace Quorvil

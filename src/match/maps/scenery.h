@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/random.h"
+#include "engine/render/models/mesh_builder.h"
+#include "match/maps/land_facets.h"
+#include "match/maps/land_shape.h"
+
+namespace Quorvil {
+
+/// Merges all that stands on the land into one mesh: first what the map draws, then the region's props round it.
+class Scenery {
+public:
+    Scenery(const LandShape& shape, std::span<const LandFacet> facets, MeshData& mesh);
+
+    void Build();
+
+private:
+    /// A model in the region's colours.
+    struct Prop {
+        MeshData Geometry;
+        float Radius = 0;
+        float Height = 0;
+    };
+    struct Footprint {
+        Vec2 Centre;
+        float Radius;
+    };
+
+    void AddBuildings();
+    void AddBridges();
+    void AddFeatures();
+    void Scatter(const PropScatter& scatter);
+    bool TryPlace(const PropScatter& scatter, const Prop& prop, const LandPoint& spot);
+    bool HasRoom(const LandPoint& spot, float radius) const;
+    const Prop& Painted(const Mesh& model);
+    void Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale = Vectors::One);
+
+    const LandShape& _shape;
+    const LevelMap& _map;
+    const LandStyle& _style;
+    std::span<const LandFacet> _facets;
+    MeshBuilder _builder;
+    Palette _palette;
+    RandomStream _random;
+    std::map<const Mesh*, Prop> _props;
+    std::vector<Footprint> _taken;
+};
+
+}  // namespace Quorvil
