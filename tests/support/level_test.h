@@ -3,6 +3,7 @@
 #include "combat/creeps/creep_unit.h"
 #include "combat/towers/tower_base.h"
 #include "core/content/missions.h"
+#include "engine/base/enum_names.h"
 #include "match/game_manager.h"
 #include "match/pads/platform.h"
 #include "match/spawning/creep_factory.h"
