@@ -3,18 +3,23 @@
 #include <optional>
 #include <vector>
 
-#include "combat/creeps/living_creep.h"
 #include "combat/towers/target_priority.h"
 #include "core/prelude.h"
 
 namespace Quorvil {
 
 class CreepFactory;
+class CreepUnit;
 class TowerBase;
 
 /// A detector's entry for a creep, which has one for each of the spheres that it entered.
 struct CreepTarget {
-    LivingCreep Creep;
+    /// False once the creep has left the field, also if it has come back in another life. A wreck is still there.
+    bool IsPresent() const;
+    bool IsDead() const;
+
+    Ref<CreepUnit> Creep;
+    unsigned LifeNumber = 0;
     int Serial = 0;         ///< Tells the entries of one creep apart.
     float Distance = 0;     ///< From the detector, at the last full scan.
     bool WasShoot = false;  ///< By a tower that spreads its fire.
@@ -32,7 +37,7 @@ public:
     void ForceRescan();
 
     const std::vector<CreepTarget>& Creeps() const { return _creeps; }
-    /// A target that has died stays until the next scan, unless its creep comes back in another life before that.
+    /// A target that was killed stays until the next scan; one that has left the field reads as none at once.
     const CreepTarget* CurrentTarget() const;
     /// Sets `WasShoot` on the current target.
     void MarkTargetShot();

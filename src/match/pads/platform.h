@@ -113,7 +113,8 @@ private:
     bool _hover = false;
     Tween _blink;
     Tween _bodyFade;
-    Tween _jamFade;
+    Tween _tintFade;
+    Tween _lampsFade;
     RoutineHandle _buildAnimation;  ///< Outlasts `_building`.
     RoutineHandle _buildEffectRoutine;
     RoutineHandle _sellEffectRoutine;
