@@ -79,7 +79,8 @@ private:
 
     template <class TProjectile>
     static void CreatePool(QVProjectContext& context, const TProjectile& prefab) {
-        context.AddPool(context.Register(&context.Own(ProjectilesPool<TProjectile>::Create(prefab, ProjectilesPerPool))));
+        context.AddPool(
+            context.Register(&context.Own(ProjectilesPool<TProjectile>::Create(prefab, ProjectilesPerPool))));
         Ref(QVProjectContext::Resolve<EffectsPooler>())->Register(prefab.HitEffect, HitEffectsPerPool);
     }
 

@@ -115,9 +115,10 @@ void Platform::SetEmission(Color color) {
 
 void Platform::FadeBody(Color to) {
     _bodyFade.Stop();
-    _bodyFade = Tweens::To(this, _platform->Block().GetColor(Properties::Tint), to, BodyFadeSeconds, [this](Color tint) {
-                    _platform->Block().SetColor(Properties::Tint, tint);
-                }).Ease(Easing::QuadOut);
+    _bodyFade =
+        Tweens::To(this, _platform->Block().GetColor(Properties::Tint), to, BodyFadeSeconds, [this](Color tint) {
+            _platform->Block().SetColor(Properties::Tint, tint);
+        }).Ease(Easing::QuadOut);
 }
 
 void Platform::Blink() {
@@ -159,7 +160,8 @@ void Platform::TryEnable() {
 void Platform::FadeTower(Color tint, Color lamps) {
     _tintFade.Stop();
     _lampsFade.Stop();
-    _tintFade = Tweens::To(this, _finish.Tint(), tint, TowerDisableDuration, [this](Color now) { _finish.SetTint(now); });
+    _tintFade =
+        Tweens::To(this, _finish.Tint(), tint, TowerDisableDuration, [this](Color now) { _finish.SetTint(now); });
     _lampsFade = Tweens::To(this, _towerLevelIndicators.front()->Tint, lamps, TowerDisableDuration, [this](Color now) {
         for (const Ref<SpriteRenderer>& lamp : _towerLevelIndicators) lamp->Tint = now;
     });
