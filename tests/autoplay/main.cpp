@@ -1,0 +1,67 @@
+#include <CLI/CLI.hpp>
+
+#include "autoplay/playing/mission_player.h"
+#include "autoplay/playing/progress.h"
+#include "core/content/missions.h"
+#include "engine/scene/scenes.h"
+
+namespace Quorvil::Autoplay {
+namespace {
+
+constexpr float LongestMissionSeconds = 30 * 60;
+
+struct Arguments {
+    StageOptions Options;
+    int Mission = 0;
+    Skill Player = Skill::Good;
+    bool NoUpgrades = false;
+};
+
+bool PlayMission(Stage& stage, const Arguments& arguments) {
+    PrepareProgress(arguments.Mission, !arguments.NoUpgrades);
+    Scenes::Load(Missions::SceneName(arguments.Mission));
+    Person person(stage);
+    MissionPlayer player(person, arguments.Player);
+    const bool sound = stage.Run(player.Play(), LongestMissionSeconds);
+    fmt::print("{}\n", player.Result().Line());
+    return sound && player.Result().Won;
+}
+
+void Declare(CLI::App& app, Arguments& arguments) {
+    const std::map<std::string, Skill> players{{"good", Skill::Good}, {"idle", Skill::Idle}};
+    const std::map<std::string, Language> languages{{"English", Language::English},
+                                                    {"Russian", Language::Russian},
+                                                    {"German", Language::German},
+                                                    {"Spanish", Language::Spanish},
+                                                    {"ChineseSimplified", Language::ChineseSimplified}};
+
+    CLI::App* what = app.add_option_group("What to play")->require_option(1);
+    what->add_option("--mission", arguments.Mission, "One mission, after one-star wins of those before it")
+        ->check(CLI::Range(0, Missions::Count - 1));
+
+    app.add_option("--player", arguments.Player, "good, or idle, who only starts waves and closes panels")
+        ->transform(CLI::CheckedTransformer(players).description(""));
+    app.add_flag("--no-upgrades", arguments.NoUpgrades, "Leave the skill points unspent");
+    app.add_flag("--vr", arguments.Options.Vr, "Play with head and hands, through the test runtime");
+    app.add_option("--seed", arguments.Options.Seed, "The same seed plays the same game");
+    app.add_option("--language", arguments.Options.Language, "English, Russian, German, Spanish or ChineseSimplified")
+        ->transform(CLI::CheckedTransformer(languages).description(""));
+    app.add_option("--shots", arguments.Options.Shots, "Save pictures into this folder");
+}
+
+}  // namespace
+}  // namespace Quorvil::Autoplay
+
+int main(int argc, char** argv) try {
+    using namespace Quorvil::Autoplay;
+    Arguments arguments;
+    CLI::App app("Plays Quorvil through its input devices. Succeeds if every mission is won and no error is logged.");
+    Declare(app, arguments);
+    CLI11_PARSE(app, argc, argv);
+
+    Stage stage(arguments.Options);
+    return PlayMission(stage, arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+}

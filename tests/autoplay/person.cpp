@@ -1,0 +1,102 @@
+#include "autoplay/person.h"
+
+#include "engine/canvas/controls/selectable.h"
+#include "engine/canvas/events/event_system.h"
+#include "engine/canvas/rect_transform.h"
+
+namespace Quorvil::Autoplay {
+namespace {
+
+constexpr float PressSeconds = 0.07f;
+constexpr float ReactionSeconds = 0.2f;
+constexpr float TremorDegrees = 1.2f;
+constexpr float TremorSeconds = 0.3f;
+constexpr float GoodEnoughToShoot = 2;  // Degrees.
+
+}  // namespace
+
+Routine Person::AimAt(Tool tool, Vec3 point, float tolerance, float maxSeconds) {
+    const Deadline limit(maxSeconds, TimeKind::Real);
+    while (GetBody().ErrorTo(tool, point) > tolerance && !limit.HasPassed()) {
+        GetBody().TurnTowards(tool, point);
+        co_await NextFrame();
+    }
+}
+
+bool Person::Track(Vec3 point) {
+    if (_nextTremor.HasPassed()) {
+        _nextTremor = Deadline(TremorSeconds, TimeKind::Real);
+        _aimError = _tremor.OnUnitSphere() * glm::radians(TremorDegrees);
+    }
+    point += _aimError * Distance(point, Body::Head().Position());
+    GetBody().TurnTowards(Tool::Gun, point);
+    return GetBody().ErrorTo(Tool::Gun, point) < GoodEnoughToShoot;
+}
+
+Routine Person::Tap(Control control) {
+    co_await HoldFor(control, PressSeconds);
+}
+
+Routine Person::HoldFor(Control control, float seconds) {
+    GetBody().Hold(control, true);
+    co_await RealSeconds(seconds);
+    GetBody().Hold(control, false);
+    co_await Frames(2);
+}
+
+Routine Person::Click(Ref<Selectable> control) {
+    constexpr float Patience = 6;
+    constexpr float SteadyEnough = 0.6f;
+
+    co_await RealSeconds(ReactionSeconds);
+    const Deadline limit(Patience, TimeKind::Real);
+    while (IsUsable(control)) {
+        const Vec3 point = control->Object().Require<RectTransform>().ShownPoint();
+        const SceneObject* hit = EventSystem::Raycast(GetBody().AimOf(Tool::Pointer)).Object;
+        if (GetBody().ErrorTo(Tool::Pointer, point) < SteadyEnough && hit && hit->IsUnder(control->Object())) {
+            co_await Tap(Control::Select);
+            break;
+        }
+        if (limit.HasPassed()) {
+            throw std::runtime_error(fmt::format("cannot click {}; the pointer is on {}", control->DebugName(),
+                                                 hit ? hit->DebugName() : "nothing"));
+        }
+        GetBody().TurnTowards(Tool::Pointer, point);
+        co_await NextFrame();
+    }
+}
+
+Routine Person::WalkNear(Vec3 point, float distance) {
+    constexpr float Patience = 10;
+
+    const Deadline limit(Patience, TimeKind::Real);
+    const auto way = [&] { return Flat(point - Body::Head().Position()); };
+    while (Length(way()) > distance && !limit.HasPassed()) {
+        GetBody().TurnTowards(Tool::Pointer, point);
+        GetBody().Walk(way());
+        co_await NextFrame();
+    }
+    GetBody().Walk(Vectors::Zero);
+    co_await NextFrame();
+}
+
+Routine Person::TeleportTo(Vec3 point) {
+    constexpr float AimingSeconds = 0.3f;
+    constexpr float LandingSeconds = 1.3f;
+
+    co_await AimAt(Tool::Pointer, point, 0.3f);
+    co_await HoldFor(Control::Teleport, AimingSeconds);
+    co_await RealSeconds(LandingSeconds);
+}
+
+bool Person::IsUsable(const Selectable* control) {
+    return control && control->IsActiveAndEnabled() && control->IsInteractable();
+}
+
+std::vector<Ref<Selectable>> Person::UsableControls(const SceneObject& root) {
+    auto controls = root.GetAllInChildren<Selectable>();
+    std::erase_if(controls, [](const Selectable* control) { return !IsUsable(control); });
+    return controls;
+}
+
+}  // namespace Quorvil::Autoplay

@@ -1,0 +1,95 @@
+#include "autoplay/playing/mission_player.h"
+
+#include "core/context/qv_project_context.h"
+#include "core/context/qv_scene_context.h"
+#include "engine/base/enum_names.h"
+#include "engine/canvas/controls/selectable.h"
+#include "match/game_manager.h"
+#include "ui/level/game_ui_controller.h"
+
+namespace Quorvil::Autoplay {
+namespace {
+
+GameUIController& Panel() {
+    return *Ref(QVSceneContext::Resolve<GameUIController>());
+}
+
+}  // namespace
+
+std::string MissionResult::Line() const {
+    return fmt::format("{} {} stars={} health={} waves={} seconds={}", Scene, Won ? "won" : "lost", Stars, Health,
+                       Waves, Seconds);
+}
+
+MissionPlayer::MissionPlayer(Person& person, Skill skill)
+    : _person(person),
+      _skill(skill),
+      _game(QVSceneContext::Resolve<GameManager>()),
+      _builder(person, _game, _map),
+      _gunner(person, _game, _map) {}
+
+Routine MissionPlayer::Play() {
+    constexpr float OpeningSeconds = 2;
+    constexpr float CountUpSeconds = 5;
+
+    co_await RealSeconds(OpeningSeconds);
+    co_await _map.Survey(_game);
+    while (!_game->IsOver()) co_await TakeTurn();
+
+    const Vec3 panel = Panel().Position();
+    co_await _person.AimAt(Tool::Pointer, panel);
+    co_await RealSeconds(CountUpSeconds);
+    _person.Photograph("result");
+    co_await Frames(2);
+}
+
+Routine MissionPlayer::TakeTurn() {
+    const bool fighting = _game->CurrentMode.Value() == GameState::Fighting;
+    if (Panel().CurrentState() != GameUIState::Game || _skill == Skill::Idle) {
+        co_await UseMainPanel();
+        co_return;
+    }
+
+    _builder.NoteAdvance(_gunner.LeadingProgress());
+    if (fighting) PhotographTheFight();
+    if (auto job = _builder.NextJob()) {
+        co_await Routine(std::move(*job));
+    } else if (fighting || _gunner.SeesCrate()) {
+        co_await _gunner.Fight(!_builder.IsSavingUp());
+    } else if (_builder.IsDone()) {
+        co_await UseMainPanel();
+    } else {
+        co_await NextFrame();
+    }
+}
+
+/// Each view that comes up in a mission has the one button that leads on.
+Routine MissionPlayer::UseMainPanel() {
+    constexpr float AMoment = 0.3f;
+
+    const GameUIState state = Panel().CurrentState();
+    const auto controls = Person::UsableControls(Panel().GetIndex().at(state)->Object());
+    if (!controls.empty()) {
+        co_await _person.AimAt(Tool::Pointer, controls.front()->Position(), 10);
+        _person.Photograph(EnumName(state));
+        co_await _person.Click(controls.front());
+    }
+    co_await RealSeconds(AMoment);
+}
+
+void MissionPlayer::PhotographTheFight() {
+    constexpr float WellUnderWay = 0.25f;
+
+    if (_photographedWave == _game->WavesPlayed || _gunner.LeadingProgress() < WellUnderWay) return;
+    _photographedWave = _game->WavesPlayed;
+    _person.Photograph(fmt::format("wave{}", _photographedWave + 1));
+}
+
+MissionResult MissionPlayer::Result() const {
+    const bool won = _game->CurrentMode.Value() == GameState::Won;
+    const int health = std::max(_game->Health, 0);
+    const int stars = 1 + (2 * health > _game->StartHp) + (health == _game->StartHp);
+    return {Scenes::ActiveName(), won, won ? stars : 0, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time)};
+}
+
+}  // namespace Quorvil::Autoplay

@@ -1,0 +1,113 @@
+#include "autoplay/stage.h"
+
+#include <cstdlib>
+
+#include "autoplay/bodies/headset_body.h"
+#include "autoplay/bodies/keyboard_body.h"
+#include "core/context/qv_project_context.h"
+#include "core/localization/localization_manager.h"
+#include "core/save/save_manager.h"
+#include "engine/xr/open_xr.h"
+#include "engine/xr/xr.h"
+
+namespace Quorvil::Autoplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int PictureWidth = 1280;
+constexpr int PictureHeight = 720;
+constexpr int EyePictureSide = 900;
+
+fs::path MakeTemporaryFolder() {
+    std::string path = fs::temp_directory_path() / "quorvil-autoplay-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    return path;
+}
+
+}  // namespace
+
+Stage::Stage(StageOptions options)
+    : _options(std::move(options)),
+      _playerFolder(MakeTemporaryFolder()),
+      _log([this](LogLevel level, std::string_view text) {
+          _errors += level == LogLevel::Error;
+          if (level != LogLevel::Info)
+              fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", text);
+      }) {
+    unsetenv("QUORVIL_STORE");
+    const bool pictures = !_options.Shots.empty();
+    if (pictures) fs::create_directories(_options.Shots);
+    if (pictures || _options.Vr) {
+        _display = Display::Open({.Title = "Quorvil", .FullScreen = false, .Hidden = true});
+        _graphics.emplace();
+    }
+    _world.emplace(WorldOptions{.PlayerFolder = _playerFolder, .Seed = _options.Seed});
+
+    if (_options.Vr) {
+        XrRuntime::TestHardware hardware;
+        if (pictures) hardware.EyeWidth = hardware.EyeHeight = EyePictureSide;
+        _body = std::make_unique<HeadsetBody>(_headset.emplace(hardware));
+        XR::Attach(MakeOpenXrHeadset(*_display, *_graphics));
+    } else {
+        _body = std::make_unique<KeyboardBody>();
+    }
+
+    QVProjectContext::Load();
+    if (World::IsQuitRequested()) throw std::runtime_error("the game did not boot");
+    const auto& languages = LocalizationManager::Languages();
+    const auto language = std::ranges::find(languages, _options.Language) - languages.begin();
+    QVProjectContext::Resolve<SaveManager>()->SetLanguage(static_cast<int>(language));
+}
+
+Stage::~Stage() {
+    _world.reset();
+    std::error_code ignored;
+    fs::remove_all(_playerFolder, ignored);
+}
+
+bool Stage::Run(Routine script, float maxSeconds) {
+    const int errorsBefore = _errors;
+    const Tracked owner;
+    const Deadline limit(maxSeconds, TimeKind::Real);
+    const RoutineHandle running = Routines::Run(&owner, std::move(script));
+    while (running.IsRunning() && _errors == errorsBefore && !limit.HasPassed()) Step();
+
+    if (running.IsRunning() && limit.HasPassed())
+        Log::Error("still in {} after {} s", Scenes::ActiveName(), maxSeconds);
+    if (_headset) {
+        if (!XR::IsActive()) Log::Error("the game did not start in VR");
+        for (const std::string& complaint : _headset->Complaints()) Log::Error("{}", complaint);
+    }
+    if (_errors > errorsBefore) {
+        Photograph("failure");
+        Step();
+        Step();
+    }
+    return _errors == 0;
+}
+
+void Stage::Step() {
+    // The runtime says at the start of a frame whether it wants it drawn.
+    const int drawnBefore = _headset ? _headset->FramesDrawn : 0;
+    if (_headset && !_wantedPicture.empty()) _headset->FramesToDraw = 1;
+
+    _world->Step(XR::FrameSeconds() > 0 ? XR::FrameSeconds() : _options.FrameSeconds);
+    if (XR::IsActive()) XR::DrawFrame();
+
+    if (!_wantedPicture.empty() && (!_headset || _headset->FramesDrawn > drawnBefore)) SavePicture();
+}
+
+void Stage::Photograph(std::string_view name) {
+    if (_options.Shots.empty()) return;
+    _wantedPicture = _options.Shots / fmt::format("{:03}_{}_{}.png", ++_pictures, Scenes::ActiveName(), name);
+}
+
+void Stage::SavePicture() {
+    const fs::path file = std::exchange(_wantedPicture, {});
+    const bool saved =
+        _headset ? _headset->SaveEyes(file) : _graphics->Capture(PictureWidth, PictureHeight).SavePng(file);
+    if (!saved) Log::Error("cannot write {}", file.string());
+}
+
+}  // namespace Quorvil::Autoplay

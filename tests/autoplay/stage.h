@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "autoplay/bodies/body.h"
+#include "core/localization/language.h"
+#include "engine/platform/display.h"
+#include "engine/render/graphics_device.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "xr_runtime/test_headset.h"
+
+namespace Quorvil::Autoplay {
+
+struct StageOptions {
+    std::uint64_t Seed = 1;
+    bool Vr = false;
+    Quorvil::Language Language = Quorvil::Language::English;
+    std::filesystem::path Shots;                     ///< Where pictures go; empty for none.
+    float FrameSeconds = SteppedClock::DefaultStep;  ///< On the flat screen. A headset brings its own.
+};
+
+/// The real game, booted from no save in a folder of its own, on a stepped clock. It needs a display only for pictures
+/// or the headset.
+class Stage {
+public:
+    explicit Stage(StageOptions options);
+    ~Stage();
+
+    /// Steps the game until the script ends. False if it gave up or ran out of time, or an error was logged.
+    bool Run(Routine script, float maxSeconds);
+    void Step();
+
+    Body& GetBody() const { return *_body; }
+    std::uint64_t Seed() const { return _options.Seed; }
+    /// Saves what the player sees at the end of this frame, if pictures are wanted.
+    void Photograph(std::string_view name);
+
+private:
+    void SavePicture();
+
+    StageOptions _options;
+    std::filesystem::path _playerFolder;
+    int _errors = 0;
+    int _pictures = 0;
+    std::filesystem::path _wantedPicture;
+    Log::Redirect _log;
+    std::unique_ptr<Display> _display;
+    std::optional<GraphicsDevice> _graphics;
+    std::optional<XrRuntime::TestHeadset> _headset;
+    std::unique_ptr<Body> _body;
+    std::optional<World> _world;
+};
+
+}  // namespace Quorvil::Autoplay
