@@ -105,7 +105,6 @@ private:
     float _fadeAlpha = 0;
     Mode _mode;
     Mode _modeBeforePause;
-    bool _fadeHidLines = false;
     bool _hintsEnabled = false;
     bool _init = false;
 };

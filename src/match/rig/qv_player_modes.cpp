@@ -32,7 +32,6 @@ void QVPlayer::SwitchMode(bool ui, bool transparentDrone) {
 }
 
 void QVPlayer::ShowLines() {
-    _fadeHidLines = false;
     LeftLine->SetActive(!QVProjectContext::IsNonVREnabled(), false);
     RightLine->SetActive(!QVProjectContext::IsNonVREnabled(), false);
 }
@@ -85,7 +84,6 @@ void QVPlayer::OnFocus(bool focus) {
 void QVPlayer::Fade(bool toBlack, float amount, std::function<void()> runAfter) {
     if (amount == 1) {
         SetLine(Hand::None);
-        _fadeHidLines = true;
         if (_indicator) _indicator->RemoveAllTargets();
     }
     // A veil lies under the panels, which must stay readable; a blackout covers them too.
@@ -105,7 +103,6 @@ Routine QVPlayer::FadeTo(float target, std::function<void()> runAfter) {
         co_await NextFrame();
     }
     SetFadeAlpha(target);
-    if (target == 0 && _fadeHidLines) ShowLines();
     if (runAfter) runAfter();
 }
 
