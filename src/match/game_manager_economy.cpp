@@ -9,6 +9,7 @@
 #include "core/store/i_store_provider.h"
 #include "engine/scene/world.h"
 #include "match/game_manager.h"
+#include "match/kill_reward.h"
 #include "match/modifiers/game_modifier_base.h"
 #include "match/pads/platform.h"
 #include "match/routes/creeps_target.h"
@@ -24,7 +25,6 @@ constexpr int HighestTowerLevel = 2;
 constexpr int RepairNodes = 3;
 
 // A kill with the gun is worth a little more.
-constexpr float GunMoneyFactor = 1.05f;
 constexpr float GunPointsShare = 0.05f;
 
 /// So many drones shot down before the first is forgotten earn an achievement.
@@ -108,7 +108,7 @@ void GameManager::OnCreepReached(const CreepReached& arrival) {
 }
 
 void GameManager::OnCreepDied(const CreepDied& death) {
-    AddMoney(death.WithDrone ? CeilToInt(static_cast<float>(death.Cost) * GunMoneyFactor) : death.Cost);
+    AddMoney(KillReward(death));
 
     // Repeated waves give no points, or the endless modes could be milked for the leaderboard.
     if (WavesPlayed <= WaveCount) {

@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"
 #include "engine/scene/timers.h"
+#include "match/kill_reward.h"
 #include "ui/overlays/money_overlay.h"
 #include "ui/overlays/tower_stats_overlay.h"
 
@@ -13,7 +14,6 @@ namespace Quorvil {
 namespace {
 
 constexpr int PreloadCount = 20;
-constexpr float DroneKillFactor = 1.05f;
 
 }  // namespace
 
@@ -47,8 +47,7 @@ void OverlaysManager::ShowDamage(Vec3 position, float damage) {
 }
 
 void OverlaysManager::OnCreepDied(const CreepDied& death) {
-    const int reward = death.WithDrone ? CeilToInt(static_cast<float>(death.Cost) * DroneKillFactor) : death.Cost;
-    RentPopup().Show(death.Position, reward, death.WithDrone);
+    RentPopup().Show(death.Position, KillReward(death), death.WithDrone);
 }
 
 void OverlaysManager::OnCrateOpened(const MoneyModifierDone& reward) {
