@@ -1,10 +1,10 @@
+#include "ui/level/dialogue_view.h"
 #include "core/events/events.h"
 #include "core/localization/localization_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/utf8.h"
 #include "support/panel_test.h"
 #include "ui/level/dialogue.h"
-#include "ui/level/dialogue_view.h"
 
 namespace Quorvil {
 
@@ -42,7 +42,8 @@ TEST_F(Dialogues, PhrasesAlternateAndEndWithTheirVoiceOrASkip) {
 }
 
 TEST_F(Dialogues, APhraseNeedsNeitherSpeakerNorTranslation) {
-    WriteData("Data/Odd", "{Type: Dialogue, Entries: [{Text: {German: Hallo}, Audio: Audio/Voices/dialogue.1.1.mara}]}");
+    WriteData("Data/Odd",
+              "{Type: Dialogue, Entries: [{Text: {German: Hallo}, Audio: Audio/Voices/dialogue.1.1.mara}]}");
     Play("Data/Odd");
     StepSeconds(2);
     EXPECT_EQ(TextOf("LeftPhrase/Name"), "");

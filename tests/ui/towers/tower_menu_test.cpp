@@ -1,7 +1,7 @@
+#include "ui/towers/tower_menu.h"
 #include "engine/canvas/canvas_group.h"
 #include "support/panel_test.h"
 #include "ui/towers/tower_build_button.h"
-#include "ui/towers/tower_menu.h"
 
 namespace Quorvil {
 
@@ -67,7 +67,9 @@ TEST_F(TowerMenus, ClosesForGoodWhateverItsFadeWasDoing) {
     const std::function<void()> closers[] = {
         [] { Menu().Hide(); },
         [] { Game().Pause(); },
-        [] { Service<QVPlayer>().Object().SetPosition({6, 1.7f, -6}); },
+        [] {
+            Service<QVPlayer>().Object().SetPosition({6, 1.7f, -6});
+        },
     };
     const auto& group = Menu().Object().Require<CanvasGroup>();
     for (const auto& close : closers) {

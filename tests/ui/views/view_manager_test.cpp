@@ -1,7 +1,7 @@
+#include "ui/views/view_manager.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/input/input_feed.h"
 #include "support/game_test.h"
-#include "ui/views/view_manager.h"
 
 namespace Quorvil {
 
