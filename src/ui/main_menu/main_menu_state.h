@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvil {
+
+enum class MainMenuState { Main, Settings, Authors, Controls, Exit, ConfirmReset };
+
+}  // namespace Quorvil
