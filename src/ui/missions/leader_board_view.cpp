@@ -62,7 +62,8 @@ void LeaderBoardView::Setup(const std::string& level) {
 void LeaderBoardView::OnGlobalEntries(const std::vector<LeaderboardEntry>& entries) {
     ResetIcons();
     Fill(*_globalEntries, entries);
-    CoroutineRunner::RunIn(_request.get(), FriendsDelay, [this] { RequestFriends(); }, true);
+    CoroutineRunner::RunIn(
+        _request.get(), FriendsDelay, [this] { RequestFriends(); }, true);
 }
 
 void LeaderBoardView::RequestFriends() {
