@@ -75,9 +75,10 @@ void GroundMesher::AddGround(const Piece& piece, const LandPoint& middle, float 
     const Paint paint = _painter.PaintOf(middle, normal, grain);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         corners[i].Normal = normal;
-        corners[i].Tint = (paint.Base * GroundPainter::Openness(piece[i])).WithAlpha(1);
+        corners[i].Tint = paint.Base;
         corners[i].Glow = paint.Glow;
         corners[i].Gloss = paint.Gloss;
+        _painter.Shade(corners[i], piece[i]);
     }
     CloseFace(_ground, piece.size());
 }

@@ -21,12 +21,12 @@ Paint Patched(Paint paint, float patch) {
 
 }  // namespace
 
-GroundPainter::GroundPainter(const LandStyle& style) : _peakLine(style.PeakLine) {
+GroundPainter::GroundPainter(const LandStyle& style) : _peakLine(style.PeakLine), _lamplight(style.Lamplight) {
     const Palette palette = style.Paints();
     const std::pair<const char*, Paint*> paints[] = {
         {"Ground", &_ground},   {"Track", &_track}, {"Lane", &_lane},   {"Bank", &_bank},
         {"Verge", &_verge},     {"Scree", &_scree}, {"Cliff", &_cliff}, {"Stratum", &_stratum},
-        {"Plateau", &_plateau}, {"Peak", &_peak},   {"Pool", &_pool}};
+        {"Plateau", &_plateau}, {"Peak", &_peak},   {"Shore", &_shore}, {"Pool", &_pool}};
     for (const auto& [name, paint] : paints) {
         const auto found = palette.find(name);
         if (found == palette.end()) throw std::runtime_error(std::string("the palette has no ") + name);
@@ -42,7 +42,7 @@ Paint GroundPainter::PaintOf(const LandPoint& middle, Vec3 normal, float grain) 
 
 Paint GroundPainter::Choose(const LandPoint& middle, Vec3 normal) const {
     if (middle.Chasm > 0) return BandOf(LandProfiles::Chasm, middle.Chasm) % 2 ? _cliff : _stratum;
-    if (middle.Pool > 0) return _bank;
+    if (middle.Pool > 0) return _shore;
 
     const Paint* const lane[] = {&_track, &_lane, &_bank, &_verge, nullptr};
     if (const Paint* paint = lane[BandOf(LandProfiles::Lane, middle.Lane)]) return *paint;
@@ -64,12 +64,22 @@ Color GroundPainter::PoolColor(const LandPoint& point) const {
     return Lerp(_pool.Base, _pool.Top.value_or(_pool.Base), shallowness * shallowness);
 }
 
-float GroundPainter::Openness(const LandPoint& point) {
+void GroundPainter::Shade(Vertex& vertex, const LandPoint& point) const {
     const auto dip = [](float at, float middle, float reach) { return Clamp01(1 - std::abs(at - middle) / reach); };
     const float underBank = dip(point.Lane, LandProfiles::Lane[1].At, 0.1f);
     const float underCliff = dip(point.Rock, 0, 0.1f);
     const float inChasm = InverseLerp(0.02f, LandProfiles::Chasm.back().At, point.Chasm);
-    return (1 - 0.1f * underBank) * (1 - 0.1f * underCliff) * (1 - 0.85f * inChasm);
+    const float openness = (1 - 0.1f * underBank) * (1 - 0.1f * underCliff) * (1 - 0.85f * inChasm);
+    vertex.Tint = (vertex.Tint * openness).WithAlpha(1);
+
+    const float nearPool = InverseLerp(-0.3f, 0.12f, point.Pool);
+    Illuminate(vertex, _pool.Base, nearPool * nearPool * _pool.Glow * _lamplight);
+}
+
+void Illuminate(Vertex& vertex, Color light, float amount) {
+    constexpr float Dye = 0.6f;
+    vertex.Tint = Lerp(vertex.Tint, light, amount * Dye);
+    vertex.Glow += std::max(1 - vertex.Glow, 0.0f) * amount;
 }
 
 }  // namespace Quorvil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_data.h"
 #include "engine/render/models/palette.h"
 #include "match/maps/land_point.h"
 
@@ -17,15 +18,19 @@ public:
     Paint PaintOf(const LandPoint& middle, Vec3 normal, float grain) const;
     /// A pool's surface, from its shore to its depths.
     Color PoolColor(const LandPoint& point) const;
-    /// How much of the sky's light reaches the foot of a bank or a cliff, or the depths of a chasm.
-    static float Openness(const LandPoint& point);
+    /// Darkens the foot of a bank or a cliff and the depths of a chasm, and lights the shore of a glowing pool.
+    void Shade(Vertex& vertex, const LandPoint& point) const;
 
 private:
     Paint Choose(const LandPoint& middle, Vec3 normal) const;
     Paint OpenGround(const LandPoint& middle, Vec3 normal) const;
 
-    Paint _ground, _track, _lane, _bank, _verge, _scree, _cliff, _stratum, _plateau, _peak, _pool;
+    Paint _ground, _track, _lane, _bank, _verge, _scree, _cliff, _stratum, _plateau, _peak, _shore, _pool;
     float _peakLine;
+    float _lamplight;
 };
+
+/// Paints the light of a lamp onto the ground. `amount` is in [0, 1].
+void Illuminate(Vertex& vertex, Color light, float amount);
 
 }  // namespace Quorvil

@@ -7,7 +7,7 @@ namespace Quorvil {
 namespace {
 
 constexpr float FineSpacing = 0.3f;
-constexpr float SpacingGrowth = 0.115f;  ///< Metres for each metre beyond the map.
+constexpr float SpacingGrowth = 0.125f;  ///< Metres for each metre beyond the map.
 constexpr float Horizon = 115;
 constexpr float RingGap = 0.87f;  ///< Of the spacing, which makes the triangles about equal-sided.
 constexpr float Jitter = 0.2f;    ///< Of the spacing; much more would fold triangles over.

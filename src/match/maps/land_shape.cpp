@@ -87,6 +87,7 @@ void LandShape::AddDrawnFeatures(LandPoint& point, float clearance) const {
     const float ledge = Coverage(place, MapSymbols::Ledge);
     const float cliff = Coverage(place, MapSymbols::Cliff);
     point.Rock = outline((ledge + cliff) * (1 - Ramp(0.5f, 4.5f, point.Beyond)));
+    point.Rock = std::min(point.Rock, point.Lane - LandProfiles::Lane.back().At);
     const float room = _sight.CeilingAt(point.Place, 0) - LevelMap::GroundHeight;
     const float height = Lerp(Clamp(room, LowestLedge, LedgeHeight), CliffHeight, cliff / (ledge + cliff + 1e-4f));
     point.RockHeight = height * Lerp(0.88f, 1.12f, Noise(point.Place, MesaTops));
@@ -96,7 +97,7 @@ void LandShape::AddMesas(LandPoint& point) const {
     const float threshold = Lerp(0.85f, 0.25f, _style.MesaCover) + 1 - Ramp(0, 4.5f, point.Beyond);
     const float swell = Lerp(Swell(point.Place, 2.7f, Mesas), Swell(point.Place, 0.9f, Crags), 0.15f);
     point.Rock = std::max(point.Rock, (swell - threshold) * 1.5f - Ramp(45, 70, point.Beyond));
-    const float height = (0.3f + point.Beyond * 0.17f) * Lerp(0.5f, 1.4f, Swell(point.Place, 6, MesaTops));
+    const float height = (0.45f + point.Beyond * 0.11f) * Lerp(0.5f, 1.4f, Swell(point.Place, 6, MesaTops));
     point.RockHeight = Lerp(point.RockHeight, height * _style.MesaHeight, Ramp(1, 4, point.Beyond));
 }
 

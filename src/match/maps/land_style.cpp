@@ -28,6 +28,7 @@ void LandStyle::Describe(Fields& fields) {
     fields.Optional("PeakLine", PeakLine);
     fields.Optional("MesaCover", MesaCover).Range(0, 1);
     fields.Optional("MesaHeight", MesaHeight).NotNegative();
+    fields.Optional("Lamplight", Lamplight).Range(0, 1);
     fields.Required("Bridge", Bridge);
     fields.Required("Cover", Cover);
     fields.Required("Buildings", Buildings).NotEmpty();

@@ -43,6 +43,7 @@ struct LandStyle {
     float PeakLine = 1000;   ///< The height from which they are capped.
     float MesaCover = 0.2f;  ///< Roughly the share of the land beyond the map that is raised on cliffs.
     float MesaHeight = 1;    ///< A factor; they also grow with distance.
+    float Lamplight = 0;     ///< How strongly glowing props and pools light the ground round them.
 
     Ref<Mesh> Bridge;                      ///< One cell long, along Z.
     Ref<Mesh> Cover;                       ///< What the secret item hides behind.

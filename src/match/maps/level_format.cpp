@@ -13,7 +13,6 @@ namespace {
 constexpr float BuildingHeight = 0.7f;
 constexpr float BuildingInset = 0.06f;  ///< From the edges of its cells.
 constexpr float TeleportMargin = 0.75f;
-constexpr float StartPitch = 17;  ///< Degrees that a player on a flat screen looks down at first.
 
 class SceneWriter {
 public:
@@ -150,8 +149,6 @@ void SceneWriter::AddRules() {
 void SceneWriter::PlacePlayer() {
     const Vec2 start = _map.Viewpoint();
     DataNode& rig = _children.Open("Player");
-    rig.Set("Extends", Text("Prefabs/Player/LevelRig"));
-    rig.Open("With").Set("Pitch", _source.NewNumber(StartPitch));
     rig.Set("Position", Vector(Raised(start, 0)));
     rig.Set("Rotation", Vector({0, start == Vec2(0) ? 0 : YawAlong(-start), 0}));
 }

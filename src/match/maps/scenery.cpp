@@ -1,6 +1,7 @@
 #include "match/maps/scenery.h"
 
 #include "engine/render/models/model.h"
+#include "match/maps/ground_painter.h"
 
 namespace Quorvil {
 namespace {
@@ -12,6 +13,9 @@ constexpr float Sinking = 0.015f;       ///< Of a prop's scale, so that no edge 
 constexpr float ShadeSpread = 0.07f;
 constexpr float CoverOffset = 0.26f;
 constexpr float HallHeight = 1.35f;  ///< The scale of a building that fills two cells by two.
+constexpr float LampGlow = 1;        ///< What glows less than this lights nothing.
+constexpr float LampReach = 0.45f;
+constexpr float HighestLamp = 0.7f;
 constexpr std::uint32_t GroveChannel = 100;
 
 }  // namespace
@@ -21,7 +25,8 @@ Scenery::Scenery(const LandShape& shape, std::span<const LandFacet> facets, Mesh
       _map(shape.Map()),
       _style(shape.Style()),
       _facets(facets),
-      _builder(mesh),
+      _mesh(mesh),
+      _groundVertices(mesh.Vertices.size()),
       _palette(_style.Paints()),
       _random(shape.Seed()) {}
 
@@ -100,8 +105,7 @@ bool Scenery::TryPlace(const PropScatter& scatter, const Prop& prop, const LandP
     if (position.y + prop.Height * scale > _shape.Sight().CeilingAt(spot.Place, radius)) return false;
 
     const float yaw = scatter.Square ? 90.0f * static_cast<float>(_random.Range(0, 4)) : _random.Range(0.0f, 360.0f);
-    const Color shade = (Colors::White * (1 + _random.Range(-ShadeSpread, ShadeSpread))).WithAlpha(1);
-    _builder.Add(prop.Geometry, Compose(position, Euler(0, yaw, 0), Vec3(scale)), shade);
+    Add(*scatter.Model, position, yaw, Vec3(scale), 1 + _random.Range(-ShadeSpread, ShadeSpread));
     _taken.push_back({spot.Place, radius});
     return true;
 }
@@ -123,15 +127,31 @@ const Scenery::Prop& Scenery::Painted(const Mesh& model) {
     Prop& prop = entry->second;
     if (!isNew) return prop;
     prop.Geometry = model.SourceModel()->Build(_palette);
+    float glowing = 0;
     for (const Vertex& vertex : prop.Geometry.Vertices) {
         prop.Radius = std::max(prop.Radius, Length(Flat(vertex.Position)));
         prop.Height = std::max(prop.Height, vertex.Position.y);
+        if (vertex.Glow < LampGlow) continue;
+        if (!prop.Lamp) prop.Lamp = vertex;
+        prop.Lamp->Position = Lerp(prop.Lamp->Position, vertex.Position, 1 / ++glowing);
     }
     return prop;
 }
 
-void Scenery::Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale) {
-    _builder.Add(Painted(model).Geometry, Compose(position, Euler(0, yaw, 0), scale));
+void Scenery::Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale, float shade) {
+    const Prop& prop = Painted(model);
+    const Mat4 pose = Compose(position, Euler(0, yaw, 0), scale);
+    MeshBuilder(_mesh).Add(prop.Geometry, pose, {shade, shade, shade, 1});
+    if (_style.Lamplight > 0 && prop.Lamp && prop.Lamp->Position.y < HighestLamp) {
+        LightGround(pose * Vec4(prop.Lamp->Position, 1), (prop.Radius + LampReach) * scale.x, prop.Lamp->Tint);
+    }
+}
+
+void Scenery::LightGround(Vec3 centre, float reach, Color light) {
+    for (Vertex& vertex : std::span(_mesh.Vertices).first(_groundVertices)) {
+        const float nearness = 1 - SquaredDistance(Flat(vertex.Position), Flat(centre)) / (reach * reach);
+        if (nearness > 0) Illuminate(vertex, light, nearness * nearness * _style.Lamplight);
+    }
 }
 
 }  // namespace Quorvil

@@ -12,6 +12,7 @@ namespace Quorvil {
 /// Merges all that stands on the land into one mesh: first what the map draws, then the region's props round it.
 class Scenery {
 public:
+    /// `mesh` holds the ground already.
     Scenery(const LandShape& shape, std::span<const LandFacet> facets, MeshData& mesh);
 
     void Build();
@@ -22,6 +23,7 @@ private:
         MeshData Geometry;
         float Radius = 0;
         float Height = 0;
+        std::optional<Vertex> Lamp;  ///< The mean of what glows on it.
     };
     struct Footprint {
         Vec2 Centre;
@@ -35,13 +37,15 @@ private:
     bool TryPlace(const PropScatter& scatter, const Prop& prop, const LandPoint& spot);
     bool HasRoom(const LandPoint& spot, float radius) const;
     const Prop& Painted(const Mesh& model);
-    void Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale = Vectors::One);
+    void Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale = Vectors::One, float shade = 1);
+    void LightGround(Vec3 centre, float reach, Color light);
 
     const LandShape& _shape;
     const LevelMap& _map;
     const LandStyle& _style;
     std::span<const LandFacet> _facets;
-    MeshBuilder _builder;
+    MeshData& _mesh;
+    std::size_t _groundVertices;
     Palette _palette;
     RandomStream _random;
     std::map<const Mesh*, Prop> _props;
