@@ -190,7 +190,12 @@ void GameManager::Init() {
 Routine GameManager::WaitDialogue() {
     const Ref<DialogueView> dialogue = _ui->GetView<DialogueView>(GameUIState::Dialogue);
     _ui->FadeAll(0, 0, 0, true);
-    co_await Until([&] { return _canRun && !Paused; });
+    co_await Until([&] { return _canRun; });
+    if (Paused) {
+        // A pause in the opening darkness needs its menu, and the dialogue waits for it.
+        _ui->FadeAll(1, 1, 0, true);
+        co_await While([&] { return Paused; });
+    }
 
     _ui->Set(GameUIState::Dialogue, false);
     _ui->FadeAll(0, 1, PanelFadeIn, false);
