@@ -96,7 +96,8 @@ void MoneyOverlay::Place() {
     Object().SetPose(position, LookRotation(sight));
     Object().SetLocalScale(Vec3(_flight.Scale * std::max(1.0f, Length(sight) / _designDistance)));
 
-    const float alpha = _flight.Tint.a * (1 - _flight.Age);
+    // It fades late, or it could not be read against bright ground.
+    const float alpha = _flight.Tint.a * (1 - _flight.Age * _flight.Age * _flight.Age);
     _flight.Label->SetColor(_flight.Tint.WithAlpha(alpha));
     if (_spIcon) _spIcon->SetAlpha(alpha);
 }

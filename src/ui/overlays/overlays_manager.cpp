@@ -1,10 +1,12 @@
 #include "ui/overlays/overlays_manager.h"
 
+#include "core/context/qv_scene_context.h"
 #include "core/events/events.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"
 #include "engine/scene/timers.h"
+#include "match/game_manager.h"
 #include "match/kill_reward.h"
 #include "ui/overlays/money_overlay.h"
 #include "ui/overlays/tower_stats_overlay.h"
@@ -36,6 +38,11 @@ void OverlaysManager::Initialize() {
 
     Events::Subscribe(this, &OverlaysManager::OnCreepDied);
     Events::Subscribe(this, &OverlaysManager::OnCrateOpened);
+
+    // Popups are drawn over the darkened world, and would hang there for the whole pause.
+    GameManager& game = *Ref(QVSceneContext::Resolve<GameManager>());
+    game.PauseEnter.Subscribe(this, [this] { _moneyRoot->SetActive(false); });
+    game.PauseExit.Subscribe(this, [this] { _moneyRoot->SetActive(true); });
 }
 
 void OverlaysManager::ShowMoney(Vec3 position, int money) {

@@ -30,9 +30,9 @@ TEST_F(Overlays, PopupsShowWhatChangedHandsAndWaitOutAPause) {
     StepSeconds(0.5f);
     Game().Pause();
     StepSeconds(3);
+    Game().Unpause();
     EXPECT_THAT(Popups(), testing::UnorderedElementsAre("$-50", "7", "$11"));
 
-    Game().Unpause();
     StepSeconds(2);
     EXPECT_THAT(Popups(), testing::IsEmpty());
 }
