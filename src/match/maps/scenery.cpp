@@ -6,6 +6,8 @@
 namespace Quorvil {
 namespace {
 
+constexpr std::size_t TriangleBudget = 44000;
+constexpr float LeastShare = 0.5f;
 constexpr int TriesPerProp = 8;
 constexpr float PlotRadius = 0.38f;
 constexpr float FootprintShare = 0.7f;  ///< Of a prop's radius: crowns may touch.
@@ -38,7 +40,19 @@ void Scenery::Build() {
         Add(*landmark.Model, landmark.At, landmark.Yaw, Vec3(landmark.Size));
         _taken.push_back({{landmark.At.x, landmark.At.z}, Painted(*landmark.Model).Radius * landmark.Size / 2});
     }
-    for (const PropScatter& scatter : _style.Props) Scatter(scatter);
+    const float share = AffordableShare();
+    for (const PropScatter& scatter : _style.Props) {
+        Scatter(scatter, CeilToInt(static_cast<float>(scatter.Count) * share));
+    }
+}
+
+float Scenery::AffordableShare() {
+    std::size_t wanted = 1;
+    for (const PropScatter& scatter : _style.Props) {
+        wanted += Painted(*scatter.Model).Geometry.Indices.size() / 3 * scatter.Count;
+    }
+    const std::size_t left = TriangleBudget - std::min(_mesh.Indices.size() / 3, TriangleBudget);
+    return Clamp(static_cast<float>(left) / static_cast<float>(wanted), LeastShare, 1.0f);
 }
 
 void Scenery::AddBuildings() {
@@ -78,7 +92,7 @@ void Scenery::AddFeatures() {
     }
 }
 
-void Scenery::Scatter(const PropScatter& scatter) {
+void Scenery::Scatter(const PropScatter& scatter, int count) {
     const float bareBelow = scatter.Clumping > 0 ? Lerp(0.2f, 0.8f, scatter.Clumping) : 0;
     std::vector<const LandFacet*> sites;
     for (const LandFacet& facet : _facets) {
@@ -89,7 +103,7 @@ void Scenery::Scatter(const PropScatter& scatter) {
     if (sites.empty()) return;
 
     const Prop& prop = Painted(*scatter.Model);
-    for (int tries = scatter.Count * TriesPerProp, placed = 0; tries > 0 && placed < scatter.Count; --tries) {
+    for (int tries = count * TriesPerProp, placed = 0; tries > 0 && placed < count; --tries) {
         const auto& [a, b, c] = *sites[_random.Range(0, static_cast<int>(sites.size()))];
         const LandPoint onEdge = LandPoint::Between(b, c, _random.Value());
         if (TryPlace(scatter, prop, LandPoint::Between(a, onEdge, std::sqrt(_random.Value())))) ++placed;

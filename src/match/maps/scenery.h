@@ -33,7 +33,9 @@ private:
     void AddBuildings();
     void AddBridges();
     void AddFeatures();
-    void Scatter(const PropScatter& scatter);
+    /// The share of the region's props that the triangles left over from the map pay for.
+    float AffordableShare();
+    void Scatter(const PropScatter& scatter, int count);
     bool TryPlace(const PropScatter& scatter, const Prop& prop, const LandPoint& spot);
     bool HasRoom(const LandPoint& spot, float radius) const;
     const Prop& Painted(const Mesh& model);

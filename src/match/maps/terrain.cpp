@@ -13,7 +13,8 @@ void Terrain::Describe(Fields& fields) {
     fields.Optional("Map", _map);
     fields.Optional("Seed", _seed).NotNegative();
     fields.Required("Style", _style);
-    fields.Required("PoolMaterial", _poolMaterial);
+    fields.Required("Land", _landRenderer);
+    fields.Required("Pools", _poolRenderer);
 }
 
 void Terrain::Validate() const {
@@ -21,20 +22,16 @@ void Terrain::Validate() const {
 }
 
 void Terrain::Awake() {
-    Show(_land, &Geometry::Land, nullptr);
-    if (_map.FindFirst(MapSymbols::Pool)) Show(_pools, &Geometry::Pools, _poolMaterial);
+    Show(&Geometry::Land, _land, *_landRenderer);
+    if (_map.FindFirst(MapSymbols::Pool)) Show(&Geometry::Pools, _pools, *_poolRenderer);
 }
 
-void Terrain::Show(Mesh& mesh, MeshData Geometry::*part, Material* material) {
+void Terrain::Show(MeshData Geometry::*part, Mesh& mesh, MeshRenderer& renderer) {
     mesh.SetSource([this, part](MeshData& data) {
         if (!_built) _built = Build();
         data = std::move(*_built.*part);
     });
-    auto& renderer = Object().Add<MeshRenderer>();
     renderer.SetMesh(&mesh);
-    renderer.SetMaterial(material);
-    renderer.Static = true;
-    renderer.CastShadows = part == &Geometry::Land;
 }
 
 Terrain::Geometry Terrain::Build() const {

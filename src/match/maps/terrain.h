@@ -6,7 +6,7 @@
 #include "match/maps/level_map.h"
 
 namespace Engine {
-class Material;
+class MeshRenderer;
 }
 
 namespace Quorvil {
@@ -28,12 +28,13 @@ public:
 private:
     void Awake() override;
 
-    void Show(Mesh& mesh, MeshData Geometry::*part, Material* material);
+    void Show(MeshData Geometry::*part, Mesh& mesh, MeshRenderer& renderer);
 
     LevelMap _map;
     int _seed = 0;
     LandStyle _style;
-    Ref<Material> _poolMaterial;
+    Ref<MeshRenderer> _landRenderer;
+    Ref<MeshRenderer> _poolRenderer;
 
     std::optional<Geometry> _built;  ///< Each mesh takes its part away.
     Mesh _land;
