@@ -29,7 +29,8 @@ protected:
     /// A Crawler that stays where it is.
     static CreepUnit& StandingCreep(Vec3 position = LaneMiddle) {
         CreepUnit& creep = SpawnCreep("Crawler", position);
-        creep.SetStopped(true);
+        creep.Speed = 0;
+        creep.SetSpeed(1);
         return creep;
     }
 

@@ -169,8 +169,8 @@ Routine PathBlocker::AnimateLocks(bool state) {
     SetLocks(state ? 1 : 0);
 }
 
-/// The cut stays on without a break from the check until the gate has opened again. Any other gate's check therefore
-/// counts a closing gate as closed, and no two can seal a route between them.
+// The cut stays on without a break from the check until the gate has opened again. Any other gate's check therefore
+// counts a closing gate as closed, and no two can seal a route between them.
 void PathBlocker::RefreshCut() {
     _block->SetEnabled(_state || !_canTry);
 }
