@@ -51,6 +51,15 @@ TEST_F(Gates, EachSwitchIsPaidOnceAndReroutesTheCreeps) {
     EXPECT_FALSE(TakesTheWayRound());
 }
 
+TEST_F(Gates, ACreepThatIsAlreadyOnItsWayTurnsBack) {
+    LoadGates(Price);
+    CreepUnit& creep = SpawnCreep();
+    ASSERT_TRUE(StepUntil([&] { return creep.Position().x > -1.2f; }));
+    Near().TryBlock();
+    EXPECT_TRUE(StepUntil([&] { return creep.Position().x > 0.3f; }));
+    EXPECT_GT(creep.Position().z, 3);
+}
+
 TEST_F(Gates, TwoNeverSealTheRouteWheneverTheSecondIsPressed) {
     for (const int frames : {1, 4, 8, 30, 200}) {
         LoadGates(10 * Price);
