@@ -6,7 +6,7 @@ namespace Quorvil {
 namespace {
 
 constexpr float EyeHeight = 1.7f;
-constexpr float TargetHeight = 0.14f;
+constexpr float TargetHeight = 0.04f;
 constexpr float TargetRadius = 0.3f;
 constexpr float ElbowRoom = 2.2f;  ///< Metres round the eye in which panels open.
 constexpr float KneeHeight = 0.5f;
