@@ -5,11 +5,13 @@
 
 VARYING vec3 vPosition;
 VARYING vec4 vColor;
+VARYING float vHeat;  // Lava cools to slag as its _EmissionPower falls from 1 to 0.
 
 #ifdef VERTEX
 void main() {
     vPosition = (ObjectToWorld() * vec4(aPosition, 1.0)).xyz;
     vColor = aTint * ObjectColor();
+    vHeat = Saturate(ObjectEmission().a);
     gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }
 #endif
@@ -32,6 +34,8 @@ void main() {
     float crest = smoothstep(0.09, 0.02, abs(waves.x + waves.y * 0.8)) * detail;
     vec3 albedo = ToLinear(mix(vColor.rgb * (1.0 + (waves.x - waves.y) * 0.3 * detail), _CrestColor.rgb,
                                crest * _CrestColor.a));
+    const float SlagShade = 0.08;
+    albedo = mix(vec3(albedo.r * SlagShade), albedo, vHeat);
 
     const vec3 Up = vec3(0.0, 1.0, 0.0);
     vec3 normal = normalize(vec3(waves.x, 4.0 / detail, waves.y));
@@ -39,7 +43,7 @@ void main() {
     vec3 light = albedo * (AmbientLight(Up) + SunLight(Up) * sunShare);
     light = mix(light, ToLinear(mix(uZenith, uHorizon, 0.6)), Grazing(normal, toEye) * 0.6);
     light += uSunLight * (smoothstep(0.35, 0.6, Highlight(normal, toEye, 1.0)) * sunShare * 0.35);
-    light = mix(light, albedo * _Glow, Saturate(_Glow));
+    light = mix(light, albedo * _Glow, Saturate(_Glow) * vHeat);
     Output(vec4(ThroughAir(light, toEye, range), vColor.a));
 }
 #endif

@@ -4,6 +4,7 @@
 #include "core/context/qv_scene_context.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/controls/selectable.h"
+#include "engine/motion/timeline.h"
 #include "match/game_manager.h"
 #include "ui/level/game_ui_controller.h"
 
@@ -44,6 +45,11 @@ Routine MissionPlayer::Play() {
 }
 
 Routine MissionPlayer::TakeTurn() {
+    if (_game->SuccessTimeline && _game->SuccessTimeline->IsPlaying()) {
+        co_await WatchFinale();
+        co_return;
+    }
+
     const bool fighting = _game->CurrentMode.Value() == GameState::Fighting;
     if (Panel().CurrentState() != GameUIState::Game || _skill == Skill::Idle) {
         co_await UseMainPanel();
@@ -75,6 +81,16 @@ Routine MissionPlayer::UseMainPanel() {
         co_await _person.Click(controls.front());
     }
     co_await RealSeconds(AMoment);
+}
+
+Routine MissionPlayer::WatchFinale() {
+    constexpr float BetweenPictures = 2.2f;
+
+    co_await _person.AimAt(Tool::Pointer, _game->SuccessTimeline->Position() + Vectors::Up);
+    for (int picture = 1; !_game->IsOver(); ++picture) {
+        _person.Photograph(fmt::format("finale{}", picture));
+        co_await RealSeconds(BetweenPictures);
+    }
 }
 
 void MissionPlayer::PhotographTheFight() {

@@ -31,6 +31,7 @@ public:
 private:
     Routine TakeTurn();
     Routine UseMainPanel();
+    Routine WatchFinale();
     void PhotographTheFight();
 
     Person& _person;
