@@ -1,5 +1,6 @@
 #include "autoplay/playing/mission_player.h"
 
+#include "autoplay/playing/tutorial_player.h"
 #include "core/context/qv_project_context.h"
 #include "core/context/qv_scene_context.h"
 #include "engine/base/enum_names.h"
@@ -35,6 +36,10 @@ Routine MissionPlayer::Play() {
 
     co_await RealSeconds(OpeningSeconds);
     co_await _map.Survey(_game);
+    if (_game->Tutorial) {
+        TutorialPlayer pupil(_person, _builder, _gunner);
+        co_await pupil.Play();
+    }
     while (!_game->IsOver()) co_await TakeTurn();
 
     const Vec3 panel = Panel().Position();
