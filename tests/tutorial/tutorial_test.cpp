@@ -135,7 +135,8 @@ TEST_F(TutorialTest, PausingAndChangingTheLanguageBreakNothingAtAnyMoment) {
         Game().Pause();
         const auto& languages = LocalizationManager::Languages();
         LocalizationManager::SetCurrentLanguage(languages[++pauses % languages.size()]);
-        EXPECT_EQ(Subtitles().LeftPhrase->Name->GetText(), Scenes::Find<TutorialController>()->CharacterName.GetLocalizedText());
+        EXPECT_EQ(Subtitles().LeftPhrase->Name->GetText(),
+                  Scenes::Find<TutorialController>()->CharacterName.GetLocalizedText());
         StepSeconds(FadeSeconds);
         for (const auto& [label, view] : Panel().GetIndex()) EXPECT_EQ(IsShown(label), label == GameUIState::Pause);
 

@@ -71,7 +71,8 @@ protected:
     }
     /// At the keyboard, at the ground ahead.
     void FireSuperweapon() {
-        Await("the superweapon", [] { return !Weapons().Strike.Cooldown && Game().Money.Value() >= Weapons().Strike.Cost; });
+        Await("the superweapon",
+              [] { return !Weapons().Strike.Cooldown && Game().Money.Value() >= Weapons().Strike.Cost; });
         InputFeed::Press(Key::Q);
         StepSeconds(1.5f);
         InputFeed::Release(Key::Q);
@@ -82,7 +83,8 @@ protected:
     /// Does what a lesson asks for.
     void Obey(int lesson) {
         SceneObject& rig = Service<QVPlayer>().Object();
-        if (lesson == Intro) rig.SetPosition(Flat(Scenes::FindObject("TeleportRing")->Position()) + Vec3(0, rig.Position().y, 0));
+        if (lesson == Intro)
+            rig.SetPosition(Flat(Scenes::FindObject("TeleportRing")->Position()) + Vec3(0, rig.Position().y, 0));
         if (lesson == Building) Pad().BuildTower(0);
         if (lesson == Upgrade) Pad().Upgrade();
         if (lesson == Fighting || lesson == SuperWeapons) StartWave();

@@ -73,6 +73,8 @@ void QVPlayer::OnFocus(bool focus) {
     Log::Info("{}", focus ? "True" : "False");
     Time::SetScale(focus && !Paused() ? 1 : 0);
     ShowModel(SelectModel(), focus);
+    // The tutorial keeps the gun's controller in sight, for the sake of its labels.
+    if (focus && _game->IsTutorial) return SwitchMode(_mode.Ui, _mode.TransparentDrone);
     if (focus) return SwitchMode(Paused(), false);
 
     _ship->Object().SetActive(false);
