@@ -17,7 +17,6 @@
 #include "engine/canvas/text.h"
 #include "engine/motion/timeline.h"
 #include "engine/motion/tweens.h"
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "match/pads/platform.h"
 #include "match/rig/qv_player.h"
@@ -30,6 +29,7 @@
 #include "ui/level/game_ui_controller.h"
 #include "ui/level/hint_view.h"
 #include "ui/towers/tower_menu.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -220,9 +220,7 @@ void GameManager::ShowHintsOrHud() {
 }
 
 void GameManager::ShowDebugText() {
-    if (const Camera* camera = Camera::Main()) {
-        _debugTextTransform->SetRotation(LookRotation(_debugTextTransform->Position() - camera->Position()));
-    }
+    FaceCamera(*_debugTextTransform);
     _debugText->SetText(fmt::format("HP: {0}/{1}\nHealth restore: {2}", Health, StartHp, _healRate));
 }
 
@@ -243,8 +241,7 @@ void GameManager::DisablePause() {
 }
 
 void GameManager::Pause() {
-    const GameState state = CurrentMode.Value();
-    if (Paused || (state != GameState::Building && state != GameState::Fighting)) return;
+    if (Paused || !IsInPlay()) return;
 
     PauseEnter.Emit();
     Paused = true;

@@ -69,6 +69,11 @@ public:
     /// The share of their strength that creeps gain with each wave played.
     float Multiplier() const;
 
+    /// Whether the player has the field: a build phase or a wave, paused or not.
+    bool IsInPlay() const {
+        return CurrentMode.Value() == GameState::Building || CurrentMode.Value() == GameState::Fighting;
+    }
+
     // Pausing.
     /// The pause button: toggles, and then ignores presses for a moment.
     void TryPause();

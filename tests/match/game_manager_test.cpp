@@ -7,11 +7,11 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/render/effects/line_renderer.h"
-#include "engine/store/store.h"
 #include "match/rig/qv_player.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
 #include "player/controller_line.h"
+#include "support/achievements.h"
 #include "support/fake_headset.h"
 #include "support/level_test.h"
 #include "ui/level/dialogue_view.h"
@@ -36,14 +36,6 @@ protected:
         StepSeconds(1);
         Hints().Object().GetInChildren<Button>()->Clicked.Emit();
         Step();
-    }
-
-    std::vector<std::string> Achievements() {
-        std::vector<std::string> names;
-        Store& store = dynamic_cast<OculusProvider&>(Service<IStoreProvider>()).GetStore();
-        store.ReadUnlocked(&listener, [&](const auto& reply) { names = reply.Value; });
-        store.Flush();
-        return names;
     }
 
     Tracked listener;
@@ -149,7 +141,7 @@ TEST_F(Match, BuggiesBringTheFinaleWhichWinsWhenItHasPlayed) {
 
     StepSeconds(0.2f);
     EXPECT_EQ(State(), GameState::Won);
-    EXPECT_THAT(Achievements(), Contains("LONG_WAY_HOME"));
+    EXPECT_THAT(UnlockedAchievements(), Contains("LONG_WAY_HOME"));
 }
 
 TEST_F(Match, AnEarlyStartPaysWhatIsLeftOfTheBonus) {
@@ -244,7 +236,7 @@ TEST_F(Match, KillsWithTheGunPayMoreAndCountAsCloseCalls) {
 
         EXPECT_EQ(Game().Money.Value(), kill.paid);
         EXPECT_EQ(Game().Statistics.Points, kill.scored);
-        EXPECT_EQ(std::ranges::count(Achievements(), "YOU_SHALL_NOT_PASS"), kill.gun ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(UnlockedAchievements(), "YOU_SHALL_NOT_PASS"), kill.gun ? 1 : 0);
     }
 }
 

@@ -28,6 +28,10 @@ namespace {
 constexpr float FallLimit = -10;
 }  // namespace
 
+CreepUnit* CreepUnit::GroundCreepOf(const Engine::Collider& collider) {
+    return collider.Object().HasTag(CreepTags::Ground) ? collider.Object().Get<CreepUnit>() : nullptr;
+}
+
 void CreepUnit::Describe(Fields& fields) {
     fields.Optional("Id", Id).NotNegative();
     fields.Optional("Interval", Interval).NotNegative();

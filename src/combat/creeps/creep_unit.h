@@ -41,6 +41,8 @@ public:
 
     /// What hit points or shield have grown to after `waveIndex` waves.
     static float GetCreepHp(float baseHp, float multiplier, int waveIndex);
+    /// The walking enemy that a trigger has met; null for a drone, a buggy and anything else.
+    static CreepUnit* GroundCreepOf(const Engine::Collider& collider);
 
     void Describe(Fields& fields) override;
 
@@ -108,8 +110,6 @@ public:
     Vec3 BeforeDeathPosition{0};
 
 protected:
-    static constexpr std::string_view LanesGraph = "Lines_Mesh";
-
     void Awake() override;
     void OnEnable() override;
     void Update() override;

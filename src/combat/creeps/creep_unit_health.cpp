@@ -20,7 +20,6 @@ constexpr int KillEffectMilliseconds = 5000;
 constexpr int RemovalEffectMilliseconds = 500;
 constexpr float CorpseSeconds = 1.5f;  ///< A killed creep stays, unseen, for its death sound.
 constexpr float FullTolerance = 0.01f;
-constexpr int TutorialMission = 0;
 }  // namespace
 
 float CreepUnit::GetCreepHp(float baseHp, float multiplier, int waveIndex) {
@@ -72,7 +71,7 @@ void CreepUnit::Kill(bool fromPlayer) {
 }
 
 void CreepUnit::TryDropCrate() {
-    if (!_dropFactory->CanDrop() || !CanDrop || Scenes::ActiveName() == Missions::SceneName(TutorialMission)) return;
+    if (!_dropFactory->CanDrop() || !CanDrop || Scenes::ActiveName() == Missions::SceneName(Missions::Tutorial)) return;
     _dropFactory->Get().Object().SetPose(Position(), Object().Rotation());
     QVAudio::PlaySfx(MusicContainer::Instance().CrateDropped, Position());
 }
@@ -82,6 +81,7 @@ Routine CreepUnit::Death(bool fromPlayer) {
     SetStopped(true);
     if (_rvo) _rvo->SetEnabled(false);
     Model->SetActive(false);
+    if (Audio) Audio->Stop();
     DestroySound.PlayOn(*_source);
     EffectsController->DisableAll();
     Events::Fire(CreepDied{.Creep = this, .Position = Position(), .Cost = MoneyReward, .WithDrone = fromPlayer});

@@ -2,12 +2,12 @@
 #include "core/routines/coroutine_runner.h"
 #include "engine/navigation/nav_graph.h"
 #include "engine/navigation/seeker.h"
+#include "match/routes/lanes.h"
 
 namespace Quorvil {
 
 namespace {
 constexpr float RecalculateDelay = 0.1f;  ///< Seconds of real time.
-constexpr float ShorterBy = 0.1f;         ///< Metres by which a way must beat the first to be preferred.
 }  // namespace
 
 void CreepUnit::Recalculate() {
@@ -18,7 +18,7 @@ void CreepUnit::Recalculate() {
 
 void CreepUnit::BuildPath(Vec3 from) {
     if (_targets.empty() || Dead) return;
-    NavGraph* lanes = NavGraph::Find(LanesGraph);
+    NavGraph* lanes = NavGraph::Find(Lanes::GraphName);
     if (!lanes) return;
     _goalChoice.Stop();
     if (_targets.size() == 1) {
@@ -38,12 +38,11 @@ Routine CreepUnit::ChooseGoal(Ref<NavGraph> lanes, Vec3 from) {
         co_await path->Done();
         if (!path->IsComplete()) {
             Log::Info("{} has no way to goal {}. {}", Object().Name(), i, path->Error);
-        } else if (!firstLength) {
-            firstLength = path->Length;
-            chosen = goal;
-        } else if (path->Length - *firstLength < -ShorterBy && path->Length != 0) {
-            chosen = goal;
+            continue;
         }
+        Log::Info("{} is {} m from goal {}", Object().Name(), path->Length, i);
+        if (!firstLength || Lanes::IsShortcut(path->Length, *firstLength)) chosen = goal;
+        if (!firstLength) firstLength = path->Length;
     }
     co_await NextFrame();
     WalkTo(lanes, from, chosen);

@@ -20,6 +20,7 @@
 #include "match/game_manager.h"
 #include "match/gun/ship_controller.h"
 #include "match/rig/qv_player.h"
+#include "match/routes/lanes.h"
 
 namespace Quorvil {
 
@@ -103,7 +104,7 @@ void DroneUnit::Setup(SceneObject& start, std::span<const Ref<SceneObject>> targ
     SetStopped(true);
     _prevPoint.reset();
 
-    NavGraph* lanes = NavGraph::Find(LanesGraph);
+    NavGraph* lanes = NavGraph::Find(Lanes::GraphName);
     const Vec3 ground = lanes ? lanes->NearestPoint(start.Position()) : start.Position();
     const Vec3 ahead = Flat(start.Position() + start.Forward() * _takeOffDistance);
     Object().SetRotation(start.Rotation());
@@ -206,7 +207,7 @@ void DroneUnit::Shoot(BaseWeapon& weapon) {
 }
 
 Vec3 DroneUnit::GunPosition() const {
-    return _player->Ship().Object().Require<Engine::Collider>().WorldBounds().Center();
+    return _player->Ship().ShipModel->Position();
 }
 
 void DroneUnit::UpdateRotorVolume() {

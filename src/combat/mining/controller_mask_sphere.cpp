@@ -40,12 +40,6 @@ constexpr float TowerFoot = 0.2f;
 constexpr float MinerSphere = 1;
 constexpr float MinerFoot = 0.4f;
 
-void UseSphereMasks(Material& material) {
-    for (const char* shape : OtherMaskShapes) material.DisableKeyword(shape);
-    material.EnableKeyword("_DISSOLVEMASK_SPHERE");
-    material.EnableKeyword("_DISSOLVEMASKCOUNT_FOUR");
-    material.SetFloat("_DissolveMask", SphereShape);
-}
 
 }  // namespace
 
@@ -61,9 +55,8 @@ void Controller_Mask_Sphere::Describe(Fields& fields) {
 
 void Controller_Mask_Sphere::Start() {
     get = this;
-    for (Material* material : materials) {
-        if (material) UseSphereMasks(*material);
-    }
+    UpdateMaskKeyword();
+    UpdateMaskCountKeyword();
     for (std::size_t id = 0; id < _spheres.size(); ++id) {
         _spheres[id]->SetActive(false);
         _spheres[id]->SetPosition(Parked);
@@ -74,7 +67,23 @@ void Controller_Mask_Sphere::Start() {
 void Controller_Mask_Sphere::RegisterMaterialInstance(Material& material) {
     if (std::ranges::find(materials, &material, &Ref<Material>::Get) != materials.end()) return;
     materials.emplace_back(&material);
-    UseSphereMasks(material);
+    UpdateMaskKeyword();
+    UpdateMaskCountKeyword();
+}
+
+void Controller_Mask_Sphere::UpdateMaskKeyword() {
+    for (Material* material : materials) {
+        if (!material) continue;
+        for (const char* shape : OtherMaskShapes) material->DisableKeyword(shape);
+        material->EnableKeyword("_DISSOLVEMASK_SPHERE");
+        material->SetFloat("_DissolveMask", SphereShape);
+    }
+}
+
+void Controller_Mask_Sphere::UpdateMaskCountKeyword() {
+    for (Material* material : materials) {
+        if (material) material->EnableKeyword("_DISSOLVEMASKCOUNT_FOUR");
+    }
 }
 
 void Controller_Mask_Sphere::RemoveMaterialInstance(Material& material) {

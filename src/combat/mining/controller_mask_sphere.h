@@ -40,6 +40,8 @@ private:
     };
 
     void Start() override;
+    void UpdateMaskKeyword();
+    void UpdateMaskCountKeyword();
     std::size_t GetId();
     void Play(Vec3 from, Vec3 to, float diameter, float duration);
     Routine Move(std::size_t id, Vec3 from, Vec3 to, float duration);

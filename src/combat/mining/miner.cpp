@@ -3,7 +3,6 @@
 #include "combat/mining/controller_mask_sphere.h"
 #include "core/audio/music_container.h"
 #include "core/audio/qv_audio.h"
-#include "core/content/balance_container.h"
 #include "core/context/qv_project_context.h"
 #include "core/context/qv_scene_context.h"
 #include "core/events/events.h"
@@ -12,7 +11,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
-#include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -22,6 +20,8 @@
 #include "match/upgrades/upgrade_manager.h"
 #include "ui/overlays/overlays_manager.h"
 #include "ui/towers/tower_menu.h"
+#include "match/developer/debug_label.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -32,11 +32,6 @@ constexpr float FullWithin = 0.1f;
 constexpr float PopupHeight = 0.5f;
 constexpr std::string_view Treasurer = "TREASURER";
 
-void FaceCamera(const TextBase& text) {
-    const Camera* camera = Camera::Main();
-    SceneObject& holder = *text.Object().Parent();
-    if (camera) holder.SetRotation(LookRotation(holder.Position() - camera->Position()));
-}
 
 }  // namespace
 
@@ -75,7 +70,7 @@ void Miner::Start() {
     Object().Child(0).SetActive(false);
     ContainerText->Object().SetActive(false);
     ShowSelector(NormalSelectorEmission);
-    if (Debugtext && !(BalanceContainer::Instance().UseDebug && World::IsEditor())) Debugtext->Object().Destroy();
+    KeepOnlyForDebugging(Debugtext);
 }
 
 void Miner::RefreshUpgrades() {
@@ -136,9 +131,9 @@ void Miner::SignalFull() {
 }
 
 void Miner::UpdateTexts() {
-    FaceCamera(*ContainerText);
+    FaceCamera(*ContainerText->Object().Parent());
     if (!Debugtext) return;
-    FaceCamera(*Debugtext);
+    FaceCamera(*Debugtext->Object().Parent());
     Debugtext->SetText(
         fmt::format("Cost: {} \nContainer size: {} \nMining speed: {}", _cost, _containerSize, _miningSpeed));
 }

@@ -26,13 +26,13 @@ void BaseProjectilesPool::CreateNewInstance() {
     projectile.Pool = this;
     projectile.Object().SetActive(false);
     _instances.emplace_back(&projectile);
-    _parked.push_back(projectile.Id);
+    _q.push_back(projectile.Id);
 }
 
 BaseProjectile& BaseProjectilesPool::Spawn(Vec3 position, Quat rotation) {
-    if (_parked.empty()) CreateNewInstance();
-    BaseProjectile& projectile = *_instances[_parked.front()];
-    _parked.erase(_parked.begin());
+    if (_q.empty()) CreateNewInstance();
+    BaseProjectile& projectile = *_instances[_q.front()];
+    _q.erase(_q.begin());
     _spawned.push_back(projectile.Id);
 
     projectile.DespawnTime = Time::Now() + projectile.Timer;
@@ -47,7 +47,7 @@ void BaseProjectilesPool::Return(BaseProjectile& projectile) {
     projectile.Object().SetActive(false);
     projectile.Object().SetParent(_root);
     projectile.Object().SetLocalPosition(Vectors::Zero);
-    _parked.push_back(projectile.Id);
+    _q.push_back(projectile.Id);
 }
 
 void BaseProjectilesPool::ReturnAll() {

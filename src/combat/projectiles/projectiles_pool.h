@@ -21,7 +21,7 @@ public:
     void Return(BaseProjectile& projectile);
 
     int LiveCount() const { return static_cast<int>(_spawned.size()); }
-    int ParkedCount() const { return static_cast<int>(_parked.size()); }
+    int ParkedCount() const { return static_cast<int>(_q.size()); }
 
 protected:
     BaseProjectile& Spawn(Vec3 position, Quat rotation);
@@ -34,7 +34,7 @@ private:
     Ref<const BaseProjectile> _prefab;
     Ref<SceneObject> _root;
     std::vector<Ref<BaseProjectile>> _instances;  ///< By id; the other lists hold ids, oldest first.
-    std::vector<int> _parked;
+    std::vector<int> _q;  ///< Parked.
     std::vector<int> _spawned;
     std::vector<int> _keys;  ///< What was in flight when this tick began.
 };

@@ -16,11 +16,6 @@
 #include "ui/overlays/superweapon_charge_overlay.h"
 
 namespace Quorvil {
-namespace {
-
-constexpr int TutorialMission = 0;
-
-}  // namespace
 
 void SuperWeaponController::Describe(Fields& fields) {
     fields.Required("Strike", Strike);
@@ -94,7 +89,7 @@ void SuperWeaponController::Charge() {
 void SuperWeaponController::Fire() {
     QVAudio::PlaySfx(_fireAssistance);
     _selected->Shoot(_point);
-    if (_game->Current->SceneToLoad != Missions::SceneName(TutorialMission)) {
+    if (!_game->Current || _game->Current->SceneToLoad != Missions::SceneName(Missions::Tutorial)) {
         QVProjectContext::Resolve<IStoreProvider>()->AddAchievementProgress("SOWER_OF_CHAOS", 1);
     }
     UsedSuperweapon = true;

@@ -35,8 +35,8 @@ void CannonTower::Aim() {
     if (!Detector->CanShoot) return;
     _timer += Time::Delta();
     if (_timer < _fireRate || !IsCurrentAngleValid()) return;
-    Shoot(_nextBarrel);
-    _nextBarrel = (_nextBarrel + 1) % static_cast<int>(ShootPoints.size());
+    Shoot(_lastShotMuzzle);
+    _lastShotMuzzle = (_lastShotMuzzle + 1) % static_cast<int>(ShootPoints.size());
     _timer = 0;
 }
 

@@ -28,7 +28,7 @@ private:
     float _damage = 0;
     float _fireRate = 0;
     float _timer = 0;
-    int _nextBarrel = 0;
+    int _lastShotMuzzle = 0;  ///< The barrel whose turn it is.
 };
 
 }  // namespace Quorvil

@@ -49,8 +49,8 @@ void ElectricTower::Update() {
 void ElectricTower::Aim() {
     TowerBase::Aim();
     if (!Detector->CanShoot || _timer < _fireRate || !IsCurrentAngleValid() || Target()->IsDead()) return;
-    Shoot(_nextEmitter);
-    _nextEmitter = (_nextEmitter + 1) % static_cast<int>(ShootPoints.size());
+    Shoot(_lastShotMuzzle);
+    _lastShotMuzzle = (_lastShotMuzzle + 1) % static_cast<int>(ShootPoints.size());
     _timer = 0;
 }
 

@@ -28,7 +28,7 @@ private:
     Ref<ProjectilesPool<ElectricProjectile>> _pool;
     float _fireRate = 0;
     float _timer = 0;
-    int _nextEmitter = 0;
+    int _lastShotMuzzle = 0;  ///< The emitter whose turn it is.
 };
 
 }  // namespace Quorvil

@@ -26,7 +26,7 @@ void FlameTower::Describe(Fields& fields) {
 
 void FlameTower::Awake() {
     TowerBase::Awake();
-    _flames = Object().GetAllInChildren<ParticleSystem>();
+    Flames = Object().GetAllInChildren<ParticleSystem>();
 }
 
 std::string FlameTower::GetStats() const {
@@ -64,11 +64,11 @@ void FlameTower::Aim() {
     if (_emission != _attack) SetEmission(_attack);
     if (!_attack) return;
 
-    if (_sinceTick < TickDuration) {
-        _sinceTick += Time::Delta();
+    if (_c < TickDuration) {
+        _c += Time::Delta();
         return;
     }
-    _sinceTick = 0;
+    _c = 0;
     DamageZone->ApplyDamage(TickDuration * Damage);
     DamageZone->ApplyEffect(DotEffect);
 }
@@ -78,7 +78,7 @@ void FlameTower::SetAttack(bool attack) {
 }
 
 void FlameTower::SetEmission(bool on) {
-    for (const Ref<ParticleSystem>& flame : _flames) flame->SetEmission(on);
+    for (const Ref<ParticleSystem>& flame : Flames) flame->SetEmission(on);
     FadeSound(on);
 }
 

@@ -27,6 +27,7 @@ public:
     bool IsEmitting() const { return _emission; }
 
     Ref<FlamethrowerDamageZone> DamageZone;
+    std::vector<Ref<ParticleSystem>> Flames;  ///< All that are among its children.
     CreepEffect DotEffect;
     float TickDuration = 0.3f;
 
@@ -39,11 +40,10 @@ private:
     void FadeSound(bool on);
     Routine Fade(float from, float to, float duration);
 
-    std::vector<Ref<ParticleSystem>> _flames;
     RoutineHandle _fadeRoutine;
     bool _attack = false;
     bool _emission = false;
-    float _sinceTick = 0;
+    float _c = 0;  ///< Seconds of aiming since the last dose of damage.
 };
 
 }  // namespace Quorvil

@@ -22,7 +22,7 @@ void FlamethrowerDamageZone::ApplyEffect(const CreepEffect& effect) {
 }
 
 void FlamethrowerDamageZone::OnTriggerEnter(Collider& other) {
-    if (other.Object().HasTag(CreepTags::Ground)) _attackables.emplace_back(other.Object().Get<CreepUnit>());
+    if (CreepUnit* creep = CreepUnit::GroundCreepOf(other)) _attackables.emplace_back(creep);
 }
 
 void FlamethrowerDamageZone::OnTriggerExit(Collider& other) {

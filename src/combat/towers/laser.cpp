@@ -16,9 +16,9 @@ constexpr int HitEffectMilliseconds = 800;
 }  // namespace
 
 void Laser::Init() {
-    _capsule = &Object().Add<CapsuleCollider>();
-    _capsule->SetTrigger(true);
-    _capsule->SetRadius(Radius);
+    _capsules = &Object().Add<CapsuleCollider>();
+    _capsules->SetTrigger(true);
+    _capsules->SetRadius(Radius);
 }
 
 void Laser::Setup(EffectsPooler* pools, SceneObject* hitEffect, float damage, float shieldDamage, float tick) {
@@ -31,7 +31,7 @@ void Laser::Setup(EffectsPooler* pools, SceneObject* hitEffect, float damage, fl
 
 void Laser::UpdatePosition(Vec3 start, Vec3 end) {
     Object().SetPose((start + end) / 2.0f - Vectors::Up * Sag, FromToRotation(Vectors::Up, Normalized(end - start)));
-    _capsule->SetHeight(Distance(start, end));
+    _capsules->SetHeight(Distance(start, end));
 }
 
 void Laser::StartBurn(float duration) {
@@ -40,7 +40,7 @@ void Laser::StartBurn(float duration) {
 
 Routine Laser::Burn(int ticks) {
     for (int tick = 0; tick < ticks; ++tick) {
-        for (const LivingCreep& creep : _creeps) {
+        for (const LivingCreep& creep : _index) {
             if (creep) creep->ApplyDamage(_damage, _shieldDamage, false);
         }
         co_await Seconds(_tick);
@@ -48,15 +48,15 @@ Routine Laser::Burn(int ticks) {
 }
 
 void Laser::OnTriggerEnter(Collider& other) {
-    CreepUnit* creep = other.Object().HasTag(CreepTags::Ground) ? other.Object().Get<CreepUnit>() : nullptr;
-    if (!creep || std::ranges::count(_creeps, creep, &LivingCreep::Get) > 0) return;
-    _creeps.emplace_back(creep);
-    _pools->Spawn(_hitEffect, _capsule->ClosestPointOnBounds(creep->Position()), NoRotation, HitEffectMilliseconds);
+    CreepUnit* creep = CreepUnit::GroundCreepOf(other);
+    if (!creep || std::ranges::count(_index, creep, &LivingCreep::Get) > 0) return;
+    _index.emplace_back(creep);
+    _pools->Spawn(_hitEffect, _capsules->ClosestPointOnBounds(creep->Position()), NoRotation, HitEffectMilliseconds);
 }
 
 void Laser::OnTriggerExit(Collider& other) {
     const CreepUnit* leaver = other.Object().Get<CreepUnit>();
-    std::erase_if(_creeps, [&](const LivingCreep& creep) { return creep.Get() == leaver; });
+    std::erase_if(_index, [&](const LivingCreep& creep) { return creep.Get() == leaver; });
 }
 
 }  // namespace Quorvil

@@ -25,16 +25,16 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void OnDisable() override { _creeps.clear(); }
+    void OnDisable() override { _index.clear(); }
     Routine Burn(int ticks);
 
     Ref<EffectsPooler> _pools;
     Ref<SceneObject> _hitEffect;
-    Ref<CapsuleCollider> _capsule;
+    Ref<CapsuleCollider> _capsules;
     float _damage = 0;
     float _shieldDamage = 1;
     float _tick = 0;
-    std::vector<LivingCreep> _creeps;
+    std::vector<LivingCreep> _index;  ///< The creeps in the beam.
 };
 
 }  // namespace Quorvil

@@ -21,7 +21,6 @@ constexpr float AfterglowSeconds = 1.15f;
 constexpr float RecoverySeconds = 0.5f;
 /// The share of the beam's fade for which the muzzle flashes.
 constexpr float FlashShare = 0.5f;
-constexpr int HitEffectPoolSize = 10;
 constexpr PropertyId NoiseProperty{"_Noise"};
 
 }  // namespace
@@ -61,14 +60,12 @@ void RailgunTower::GetParameters() {
     ShootRate = _upgrades->GetAmount(*UpgradeGraph, Effect::FireRate, ShootRate, false);
     Damage = _upgrades->GetAmount(*UpgradeGraph, Effect::Damage, Damage, true);
 
-    auto* pooler = QVProjectContext::Resolve<EffectsPooler>();
-    pooler->Register(HitEffect, HitEffectPoolSize);
     if (!_laser) {
         _laser = &Scenes::Create("Laser", &Object()).Add<Laser>();
         _laser->Init();
         _laser->Object().SetActive(false);
     }
-    _laser->Setup(pooler, HitEffect, Damage, ShieldDamage, TickDuration);
+    _laser->Setup(QVProjectContext::Resolve<EffectsPooler>(), HitEffect, Damage, ShieldDamage, TickDuration);
 }
 
 void RailgunTower::OnSetup() {

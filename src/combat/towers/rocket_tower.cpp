@@ -57,7 +57,7 @@ void RocketTower::Aim() {
     if (!Detector->CanShoot) return;
     _timer += Time::Delta();
     if (Distance(VerticalPivot->Position(), TargetCreep().Position()) < AttackRange.y) return;
-    if (_timer >= ShootRate && IsCurrentAngleValid()) Shoot(*(_left ? LeftFirePoints : RightFirePoints)[_nextPoint]);
+    if (_timer >= ShootRate && IsCurrentAngleValid()) Shoot(*(_left ? LeftFirePoints : RightFirePoints)[_lastShotMuzzle]);
 }
 
 void RocketTower::Shoot(SceneObject& point) {
@@ -66,7 +66,7 @@ void RocketTower::Shoot(SceneObject& point) {
     _pool->Spawn(point.Position(), LookRotation(creep.Position() - point.Position())).Setup(Damage, {}, &creep, 1);
     ShootClip.PlayOn(*Source);
 
-    _nextPoint = (_nextPoint + 1) % static_cast<int>(LeftFirePoints.size());
+    _lastShotMuzzle = (_lastShotMuzzle + 1) % static_cast<int>(LeftFirePoints.size());
     _timer = 0;
     if (!RightFirePoints.empty()) _left = !_left;
     AnimateShoot(ToAnimate.size() == 1 || _left ? 0 : 1, 0, ShootRate, RecoilReturnFactor);

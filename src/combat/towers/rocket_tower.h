@@ -27,7 +27,7 @@ private:
 
     Ref<ProjectilesPool<RocketProjectile>> _pool;
     float _timer = 0;
-    int _nextPoint = 0;  ///< Counts on through both pods.
+    int _lastShotMuzzle = 0;  ///< The point whose turn it is; it counts on through both pods.
     bool _left = true;
 };
 

@@ -3,7 +3,6 @@
 #include "combat/creeps/creep_unit.h"
 #include "combat/towers/creep_detector.h"
 #include "combat/towers/math_utils.h"
-#include "core/content/balance_container.h"
 #include "core/context/qv_project_context.h"
 #include "core/context/qv_scene_context.h"
 #include "engine/assets/fields.h"
@@ -12,12 +11,13 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text.h"
 #include "engine/motion/tweens.h"
-#include "engine/render/camera.h"
 #include "engine/scene/timers.h"
 #include "engine/scene/world.h"
 #include "match/game_manager.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
+#include "match/developer/debug_label.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -74,7 +74,7 @@ void TowerBase::Awake() {
 
 void TowerBase::Start() {
     Setup();
-    if (!BalanceContainer::Instance().UseDebug || !World::IsEditor()) Debugtext->Object().Destroy();
+    KeepOnlyForDebugging(Debugtext);
 }
 
 void TowerBase::Setup() {
@@ -117,8 +117,7 @@ bool TowerBase::IsEngaged() const {
 
 void TowerBase::ShowDebugText() {
     Debugtext->SetText(GetStats());
-    SceneObject& holder = *Debugtext->Object().Parent();
-    if (const Camera* eye = Camera::Main()) holder.SetRotation(LookRotation(holder.Position() - eye->Position()));
+    FaceCamera(*Debugtext->Object().Parent());
 }
 
 const CreepTarget* TowerBase::Target() const {

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
-/// How missions are numbered and named. Mission 0 is the tutorial.
+/// How missions are numbered and named.
 namespace Quorvil::Missions {
 
 inline constexpr int Count = 31;
+inline constexpr int Tutorial = 0;
 /// Ratings run from 0, for one star, to this.
 inline constexpr int BestRating = 2;
 inline constexpr int NotRated = -1;

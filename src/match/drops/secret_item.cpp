@@ -4,6 +4,7 @@
 #include "core/context/qv_project_context.h"
 #include "core/save/save_manager.h"
 #include "engine/assets/fields.h"
+#include "engine/base/random.h"
 #include "engine/scene/timers.h"
 
 namespace Quorvil {
@@ -15,6 +16,10 @@ void SecretItem::Describe(Fields& fields) {
     fields.Required("Explosion", _explosion);
     fields.Optional("Sound", _sound);
     fields.Optional("ExplosionDuration", _explosionDuration).Positive();
+}
+
+void SecretItem::GenerateID() {
+    Id = Random::Guid();
 }
 
 void SecretItem::Start() {

@@ -12,6 +12,9 @@ class SecretItem : public Component, public IAttackable {
 public:
     void Describe(Fields& fields) override;
 
+    /// For tools that place a new item.
+    void GenerateID();
+
     float CurrentHp() const override { return 0; }
     void ApplyDamage(float amount, float shieldMultiplier, bool fromPlayer) override;
     void ApplyEffect(const CreepEffect& effect) override {}

@@ -2,7 +2,6 @@
 
 #include "core/audio/music_container.h"
 #include "core/audio/qv_audio.h"
-#include "core/content/balance_container.h"
 #include "core/context/qv_project_context.h"
 #include "core/context/qv_scene_context.h"
 #include "core/events/events.h"
@@ -22,6 +21,8 @@
 #include "match/upgrades/upgrade_manager.h"
 #include "ui/overlays/overlays_manager.h"
 #include "ui/towers/tower_menu.h"
+#include "match/developer/debug_label.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -51,7 +52,7 @@ void PathBlocker::Describe(Fields& fields) {
 void PathBlocker::Start() {
     _gameManager = QVSceneContext::Resolve<GameManager>();
     _towerMenu = QVSceneContext::Resolve<TowerMenu>();
-    if (Debugtext && !(BalanceContainer::Instance().UseDebug && World::IsEditor())) Debugtext->Object().Destroy();
+    KeepOnlyForDebugging(Debugtext);
     RefreshUpgrades();
     RefreshCut();
     SetLocks(0);
@@ -77,8 +78,8 @@ void PathBlocker::Update() {
         _selector->SetEnabled(false);
     }
 
-    if (Debugtext && Camera::Main()) {
-        Debugtext->Object().SetRotation(LookRotation(Debugtext->Position() - Camera::Main()->Position()));
+    if (Debugtext) {
+        FaceCamera(Debugtext->Object());
         Debugtext->SetText(fmt::format("Cost: {} \nSpeed: {}", _realCost, _speed));
     }
 }
@@ -107,7 +108,7 @@ void PathBlocker::OnExit() {
 void PathBlocker::TryBlock() {
     if (IsBusy()) return;
     if (_state) {
-        if (CheckFunds()) Run(SwitchRoutine(false));
+        if (CheckFunds()) Switch();
         return;
     }
     _canTry = false;
@@ -120,7 +121,7 @@ void PathBlocker::OnRoutesChecked(bool reachable) {
         Log::Info("PAth not found");
         QVAudio::PlaySfx(MusicContainer::Instance().BlockerError, Position());
     } else if (CheckFunds()) {
-        Run(SwitchRoutine(true));
+        Switch();
     }
     _canTry = true;
     RefreshCut();
@@ -130,6 +131,10 @@ bool PathBlocker::CheckFunds() const {
     const bool enough = _gameManager->Money.Value() >= _realCost;
     if (!enough) Events::Fire<InsufficientFunds>();
     return enough;
+}
+
+void PathBlocker::Set(bool state) {
+    if (!_changingState) Run(SwitchRoutine(state));
 }
 
 Routine PathBlocker::SwitchRoutine(bool state) {

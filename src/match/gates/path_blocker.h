@@ -48,6 +48,9 @@ private:
     bool IsWithinReach(const Component& viewer) const;
     bool CheckFunds() const;
     void OnRoutesChecked(bool reachable);
+    /// Pays and moves, without a look at the money or the routes.
+    void Set(bool state);
+    void Switch() { Set(!_state); }
     Routine SwitchRoutine(bool state);
     void StartMoving(bool closing);
     Routine AnimateLocks(bool state);

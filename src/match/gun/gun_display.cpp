@@ -1,6 +1,5 @@
 #include "match/gun/gun_display.h"
 
-#include "core/content/balance_container.h"
 #include "core/events/events.h"
 #include "engine/assets/fields.h"
 #include "engine/canvas/image.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "match/game_manager.h"
 #include "match/gun/ship_controller.h"
+#include "match/developer/debug_label.h"
 
 namespace Quorvil {
 namespace {
@@ -52,9 +52,7 @@ void GunDisplay::Describe(Fields& fields) {
 void GunDisplay::Initialize(ShipController& gun, GameManager& game) {
     _gun = &gun;
     _game = &game;
-    if (DroneDebugText && !(BalanceContainer::Instance().UseDebug && World::IsEditor())) {
-        DroneDebugText->Object().Destroy();
-    }
+    KeepOnlyForDebugging(DroneDebugText);
     UpgradeRequired->Object().Parent()->SetActive(false);
     HealEffect->Object().SetActive(game.HealRate() > 0);
 

@@ -52,13 +52,14 @@ void Launch(Vec3 position, Vec3 direction, float damage) {
 
 /// The first two missions lend the charged shot.
 bool IsChargedShotOnLoan() {
-    return Scenes::ActiveName() == Missions::SceneName(0) || Scenes::ActiveName() == Missions::SceneName(1);
+    return Scenes::ActiveName() == Missions::SceneName(Missions::Tutorial) || Scenes::ActiveName() == Missions::SceneName(1);
 }
 
 }  // namespace
 
 void ShipController::Describe(Fields& fields) {
     fields.Required("Upgrades", Upgrades);
+    fields.Required("ShipModel", ShipModel);
     fields.Required("ShipRenderer", ShipRenderer);
     fields.Required("NormalMaterial", NormalMaterial);
     fields.Required("TransparentMaterial", TransparentMaterial);
@@ -132,8 +133,7 @@ void ShipController::OnEnergyChanged(float energy) {
 }
 
 bool ShipController::CanFire() const {
-    const GameState state = _game->CurrentMode.Value();
-    return (state == GameState::Building || state == GameState::Fighting) && !_inputModule->OverUI() && !_game->Paused;
+    return _game->IsInPlay() && !_inputModule->OverUI() && !_game->Paused;
 }
 
 void ShipController::ReadTrigger() {

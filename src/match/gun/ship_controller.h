@@ -51,6 +51,7 @@ public:
     std::string DebugReadOut() const;
 
     Ref<UpgradeGraph> Upgrades;
+    Ref<SceneObject> ShipModel;  ///< What enemy drones aim at.
     Ref<Renderer> ShipRenderer;
     Ref<Material> NormalMaterial;
     Ref<Material> TransparentMaterial;

@@ -83,7 +83,7 @@ void Platform::Update() {
 }
 
 void Platform::OnEnter() {
-    if (!IsPlayable()) return;
+    if (!_gameManager->IsInPlay()) return;
     _hover = true;
     FadeBody(_platformSelectedColor);
 }
@@ -95,13 +95,8 @@ void Platform::OnExit() {
 }
 
 void Platform::OnClick() {
-    if (_building || (CurrentTower && !CurrentTower->IsEnabled()) || !IsPlayable()) return;
+    if (_building || (CurrentTower && !CurrentTower->IsEnabled()) || !_gameManager->IsInPlay()) return;
     if (DistanceToCamera() < _towerMenu->DistanceToClose) _towerMenu->Show(*this);
-}
-
-bool Platform::IsPlayable() const {
-    const GameState state = _gameManager->CurrentMode.Value();
-    return state == GameState::Building || state == GameState::Fighting;
 }
 
 float Platform::DistanceToCamera() const {
@@ -123,7 +118,7 @@ void Platform::FadeBody(Color to) {
 
 void Platform::Blink() {
     _blink.Stop();
-    _blink = Tweens::To(this, Colors::White, BlinkColor, BlinkDuration, &Platform::SetEmission).PingPong(BlinksCount);
+    _blink = Tweens::To(this, Colors::White, BlinkColor, BlinkDuration, &Platform::SetEmission).PingPong(BlinksCount).OnComplete([this] { SetEmission(Colors::White); });
 }
 
 void Platform::ShowRangeIndicator(float maxRange, float minRange) {

@@ -70,7 +70,6 @@ private:
     void Start() override;
     void Update() override;
 
-    bool IsPlayable() const;
     float DistanceToCamera() const;
     void SetEmission(Color color);
     void FadeBody(Color to);

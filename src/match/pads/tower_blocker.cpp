@@ -9,8 +9,8 @@ namespace Quorvil {
 namespace {
 
 CreepUnit* JammerOf(const Collider& collider) {
-    const SceneObject& object = collider.Object();
-    return object.HasTag(CreepTags::Ground) && object.Name() == "Jammer" ? object.Get<CreepUnit>() : nullptr;
+    CreepUnit* creep = CreepUnit::GroundCreepOf(collider);
+    return creep && creep->Object().Name() == "Jammer" ? creep : nullptr;
 }
 
 }  // namespace

@@ -138,8 +138,7 @@ void QVPlayer::Update() {
         SyncCameraPositions();
         return;
     }
-    const GameState state = _game->CurrentMode.Value();
-    if (SaveManager->Settings.Move && (state == GameState::Fighting || state == GameState::Building)) VRMove();
+    if (SaveManager->Settings.Move && _game->IsInPlay()) VRMove();
     _ship->UpdatePosition(ShipController(), Time::RealDelta());
 }
 

@@ -30,7 +30,7 @@ void QVPlayerInteraction::Setup(IInput& input) {
 }
 
 void QVPlayerInteraction::Update() {
-    if (_game->Paused || _game->IsOver() || _game->CurrentMode.Value() == GameState::Dialogue) return;
+    if (_game->Paused || !_game->IsInPlay()) return;
     Hover();
     if (_input->SelectUp() && !EventSystem::Selected()) Click();
 }

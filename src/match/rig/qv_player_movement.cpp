@@ -15,6 +15,7 @@
 #include "match/rig/qv_player.h"
 #include "player/controller_line.h"
 #include "ui/level/game_ui_controller.h"
+#include "combat/towers/math_utils.h"
 
 namespace Quorvil {
 namespace {
@@ -25,10 +26,6 @@ constexpr float EffectSeconds = 1;
 constexpr float WideSnap = 45;
 constexpr float NarrowSnap = 30;
 
-Vec3 CubicBezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-    const float u = 1 - t;
-    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
-}
 
 }  // namespace
 
@@ -70,8 +67,7 @@ void QVPlayerMovement::Setup(IInput& input, SceneObject& rig, SceneObject& camer
 }
 
 void QVPlayerMovement::Update() {
-    const GameState state = _game->CurrentMode.Value();
-    if (_game->Paused || (state != GameState::Building && state != GameState::Fighting))
+    if (_game->Paused || !_game->IsInPlay())
         return SetAimingHand(Hand::None);
 
     if (_save->Settings.Teleport) {
@@ -133,7 +129,7 @@ void QVPlayerMovement::UpdateLine(const SceneObject& from) {
     const Vec3 lift = Vectors::Up * _arcHeight;
     for (int i = 0; i < _segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(_segments);
-        _linePoints[i] = CubicBezier(start, start + lift, _pointToTeleport + lift, _pointToTeleport, t);
+        _linePoints[i] = MathUtils::CalculateBezierPoint(t, start, start + lift, _pointToTeleport + lift, _pointToTeleport);
     }
     _circle->Tint = _valid ? _normalColor : _invalidColor;
     _line->SetColor(_circle->Tint);

@@ -10,18 +10,17 @@
 #include "match/game_manager.h"
 #include "match/routes/waypoint.h"
 #include "match/spawning/spawner.h"
+#include "match/routes/lanes.h"
 
 namespace Quorvil {
 namespace {
 
 constexpr float FirstLinesDelay = 0.5f;
 constexpr int FramesBeforeReachCheck = 3;
-/// Metres by which the way to another goal must be shorter to be shown in place of the main one.
-constexpr float WorthwhileShortcut = 0.1f;
 constexpr Vec3 Lift{0, 0.01f, 0};
 
-NavGraph& Lanes() {
-    return *Ref(NavGraph::Find("Lines_Mesh"));
+NavGraph& LanesGraph() {
+    return *Ref(NavGraph::Find(Lanes::GraphName));
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ Seeker& SpawnerSeeker::GetSeeker(int index) {
 PathHandle SpawnerSeeker::RequestPath(int index, const SceneObject& goal, bool allowPartial) {
     const Vec3 start = _gameManager->Spawners().at(index)->StartPoint->Position();
     return GetSeeker(index).StartPath(
-        {.Graph = &Lanes(), .From = goal.Position(), .To = start, .AllowPartial = allowPartial, .Follow = false});
+        {.Graph = &LanesGraph(), .From = goal.Position(), .To = start, .AllowPartial = allowPartial, .Follow = false});
 }
 
 Routine SpawnerSeeker::ShowRoutes() {
@@ -90,7 +89,7 @@ Routine SpawnerSeeker::RebuildLines() {
 
     for (int index = 0; index < std::ssize(routes); ++index) {
         std::vector<Vec3> points = routes[index]->Points;
-        for (Vec3& point : points) point = Lanes().NearestPoint(point + Lift);
+        for (Vec3& point : points) point = LanesGraph().NearestPoint(point + Lift);
         CreateLineFromPoints(index, points);
     }
 }
@@ -110,7 +109,7 @@ Routine SpawnerSeeker::FindRoute(int index) {
     PathHandle chosen = main;
     for (const PathHandle& candidate : candidates) {
         if (!candidate->IsComplete() || candidate->Length == 0) continue;
-        if (main->HasError() || candidate->Length - main->Length < -WorthwhileShortcut) chosen = candidate;
+        if (main->HasError() || Lanes::IsShortcut(candidate->Length, main->Length)) chosen = candidate;
     }
     spawner->AddDefaultPath(chosen);
 }

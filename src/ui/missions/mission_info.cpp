@@ -58,7 +58,7 @@ void MissionInfo::Show(LevelData& data) {
     _screenshot->SetEnabled(data.Screenshot != nullptr);
     BaseView::Show();
     ShowStars(QVProjectContext::Resolve<SaveManager>()->RatingForLevel(data.Number()));
-    _leaderBoardButton->Object().SetActive(data.SceneToLoad != Missions::SceneName(0));
+    _leaderBoardButton->Object().SetActive(data.SceneToLoad != Missions::SceneName(Missions::Tutorial));
 
     UIExtensions::ForceHide(*_buttonsGroup);
     _wasParticlesEnabled = _upgradesButtonParticles->IsActiveSelf();

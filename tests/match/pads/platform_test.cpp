@@ -1,4 +1,5 @@
 #include "core/events/events.h"
+#include "engine/render/renderer.h"
 #include "support/tower_test.h"
 
 namespace Quorvil {
@@ -42,6 +43,9 @@ TEST_F(Pads, ShortMoneyIsAnnouncedAndBuysNothing) {
     Game().Money.Set(Template("Cannon1").Cost - 1);
     Pad(1).BuildTower(Cannon);
     EXPECT_FALSE(Pad(1).CurrentTower);
+    StepSeconds(2);
+    Renderer& lamps = Pad(1).Object().Find("Lamps")->Require<Renderer>();
+    EXPECT_EQ(lamps.Block().GetColor(Properties::Tint), Colors::White) << "the warning blink is over";
 
     BuildTower();
     Pad(1).Upgrade();

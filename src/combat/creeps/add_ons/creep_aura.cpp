@@ -5,11 +5,6 @@
 
 namespace Quorvil {
 
-namespace {
-CreepUnit* GroundCreepOf(const Collider& collider) {
-    return collider.Object().HasTag(CreepTags::Ground) ? collider.Object().Get<CreepUnit>() : nullptr;
-}
-}  // namespace
 
 void CreepAura::Describe(Fields& fields) {
     fields.Optional("TickDuration", _tickDuration).Positive();
@@ -32,12 +27,12 @@ void CreepAura::Update() {
 }
 
 void CreepAura::OnTriggerEnter(Collider& other) {
-    CreepUnit* creep = GroundCreepOf(other);
+    CreepUnit* creep = CreepUnit::GroundCreepOf(other);
     if (creep && creep != _owner && IsOwnerAlive() && Admit(*creep)) _targets.emplace_back(creep);
 }
 
 void CreepAura::OnTriggerExit(Collider& other) {
-    if (CreepUnit* creep = GroundCreepOf(other)) std::erase(_targets, creep);
+    if (CreepUnit* creep = CreepUnit::GroundCreepOf(other)) std::erase(_targets, creep);
 }
 
 }  // namespace Quorvil
