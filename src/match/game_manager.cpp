@@ -24,12 +24,12 @@
 #include "match/spawning/creep_factory.h"
 #include "match/spawning/spawner.h"
 #include "match/upgrades/upgrade_manager.h"
+#include "player/face_camera.h"
 #include "ui/level/dialogue.h"
 #include "ui/level/dialogue_view.h"
 #include "ui/level/game_ui_controller.h"
 #include "ui/level/hint_view.h"
 #include "ui/towers/tower_menu.h"
-#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {

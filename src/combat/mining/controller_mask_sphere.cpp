@@ -40,7 +40,6 @@ constexpr float TowerFoot = 0.2f;
 constexpr float MinerSphere = 1;
 constexpr float MinerFoot = 0.4f;
 
-
 }  // namespace
 
 Ref<Controller_Mask_Sphere> Controller_Mask_Sphere::get;

@@ -14,14 +14,14 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "match/developer/debug_label.h"
 #include "match/game_manager.h"
 #include "match/spawning/creep_factory.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
+#include "player/face_camera.h"
 #include "ui/overlays/overlays_manager.h"
 #include "ui/towers/tower_menu.h"
-#include "match/developer/debug_label.h"
-#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -31,7 +31,6 @@ constexpr PropertyId LiquidHeight{"_Height"};
 constexpr float FullWithin = 0.1f;
 constexpr float PopupHeight = 0.5f;
 constexpr std::string_view Treasurer = "TREASURER";
-
 
 }  // namespace
 

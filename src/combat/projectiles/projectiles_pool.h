@@ -34,7 +34,7 @@ private:
     Ref<const BaseProjectile> _prefab;
     Ref<SceneObject> _root;
     std::vector<Ref<BaseProjectile>> _instances;  ///< By id; the other lists hold ids, oldest first.
-    std::vector<int> _q;  ///< Parked.
+    std::vector<int> _q;                          ///< Parked.
     std::vector<int> _spawned;
     std::vector<int> _keys;  ///< What was in flight when this tick began.
 };

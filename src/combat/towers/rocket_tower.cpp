@@ -57,7 +57,8 @@ void RocketTower::Aim() {
     if (!Detector->CanShoot) return;
     _timer += Time::Delta();
     if (Distance(VerticalPivot->Position(), TargetCreep().Position()) < AttackRange.y) return;
-    if (_timer >= ShootRate && IsCurrentAngleValid()) Shoot(*(_left ? LeftFirePoints : RightFirePoints)[_lastShotMuzzle]);
+    if (_timer >= ShootRate && IsCurrentAngleValid())
+        Shoot(*(_left ? LeftFirePoints : RightFirePoints)[_lastShotMuzzle]);
 }
 
 void RocketTower::Shoot(SceneObject& point) {

@@ -13,10 +13,10 @@
 #include "engine/motion/tweens.h"
 #include "engine/scene/timers.h"
 #include "engine/scene/world.h"
+#include "match/developer/debug_label.h"
 #include "match/game_manager.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
-#include "match/developer/debug_label.h"
 #include "player/face_camera.h"
 
 namespace Quorvil {

@@ -14,15 +14,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "match/developer/debug_label.h"
 #include "match/game_manager.h"
 #include "match/rig/qv_player.h"
 #include "match/routes/spawner_seeker.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
+#include "player/face_camera.h"
 #include "ui/overlays/overlays_manager.h"
 #include "ui/towers/tower_menu.h"
-#include "match/developer/debug_label.h"
-#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/canvas/text.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/world.h"
+#include "match/developer/debug_label.h"
 #include "match/game_manager.h"
 #include "match/gun/ship_controller.h"
-#include "match/developer/debug_label.h"
 
 namespace Quorvil {
 namespace {

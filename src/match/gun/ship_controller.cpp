@@ -52,7 +52,8 @@ void Launch(Vec3 position, Vec3 direction, float damage) {
 
 /// The first two missions lend the charged shot.
 bool IsChargedShotOnLoan() {
-    return Scenes::ActiveName() == Missions::SceneName(Missions::Tutorial) || Scenes::ActiveName() == Missions::SceneName(1);
+    return Scenes::ActiveName() == Missions::SceneName(Missions::Tutorial) ||
+           Scenes::ActiveName() == Missions::SceneName(1);
 }
 
 }  // namespace

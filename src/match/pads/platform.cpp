@@ -118,7 +118,9 @@ void Platform::FadeBody(Color to) {
 
 void Platform::Blink() {
     _blink.Stop();
-    _blink = Tweens::To(this, Colors::White, BlinkColor, BlinkDuration, &Platform::SetEmission).PingPong(BlinksCount).OnComplete([this] { SetEmission(Colors::White); });
+    _blink = Tweens::To(this, Colors::White, BlinkColor, BlinkDuration, &Platform::SetEmission)
+                 .PingPong(BlinksCount)
+                 .OnComplete([this] { SetEmission(Colors::White); });
 }
 
 void Platform::ShowRangeIndicator(float maxRange, float minRange) {

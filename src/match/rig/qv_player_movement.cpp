@@ -1,5 +1,6 @@
 #include "match/rig/qv_player_movement.h"
 
+#include "combat/towers/math_utils.h"
 #include "core/audio/music_container.h"
 #include "core/audio/qv_audio.h"
 #include "core/context/qv_project_context.h"
@@ -15,7 +16,6 @@
 #include "match/rig/qv_player.h"
 #include "player/controller_line.h"
 #include "ui/level/game_ui_controller.h"
-#include "combat/towers/math_utils.h"
 
 namespace Quorvil {
 namespace {
@@ -25,7 +25,6 @@ constexpr float TeleportDelay = 0.2f;
 constexpr float EffectSeconds = 1;
 constexpr float WideSnap = 45;
 constexpr float NarrowSnap = 30;
-
 
 }  // namespace
 
@@ -67,8 +66,7 @@ void QVPlayerMovement::Setup(IInput& input, SceneObject& rig, SceneObject& camer
 }
 
 void QVPlayerMovement::Update() {
-    if (_game->Paused || !_game->IsInPlay())
-        return SetAimingHand(Hand::None);
+    if (_game->Paused || !_game->IsInPlay()) return SetAimingHand(Hand::None);
 
     if (_save->Settings.Teleport) {
         UpdateHand(Hand::Left, _input->TeleportStartLeft(), _input->TeleportPressedLeft(), _input->TeleportEndLeft());
@@ -129,7 +127,8 @@ void QVPlayerMovement::UpdateLine(const SceneObject& from) {
     const Vec3 lift = Vectors::Up * _arcHeight;
     for (int i = 0; i < _segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(_segments);
-        _linePoints[i] = MathUtils::CalculateBezierPoint(t, start, start + lift, _pointToTeleport + lift, _pointToTeleport);
+        _linePoints[i] =
+            MathUtils::CalculateBezierPoint(t, start, start + lift, _pointToTeleport + lift, _pointToTeleport);
     }
     _circle->Tint = _valid ? _normalColor : _invalidColor;
     _line->SetColor(_circle->Tint);

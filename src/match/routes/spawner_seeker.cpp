@@ -8,9 +8,9 @@
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/texture.h"
 #include "match/game_manager.h"
+#include "match/routes/lanes.h"
 #include "match/routes/waypoint.h"
 #include "match/spawning/spawner.h"
-#include "match/routes/lanes.h"
 
 namespace Quorvil {
 namespace {

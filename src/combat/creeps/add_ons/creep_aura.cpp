@@ -5,7 +5,6 @@
 
 namespace Quorvil {
 
-
 void CreepAura::Describe(Fields& fields) {
     fields.Optional("TickDuration", _tickDuration).Positive();
 }
