@@ -15,6 +15,7 @@ struct Arguments {
     int Mission = 0;
     Skill Player = Skill::Good;
     bool NoUpgrades = false;
+    bool Verbose = false;
 };
 
 bool PlayMission(Stage& stage, const Arguments& arguments) {
@@ -23,12 +24,15 @@ bool PlayMission(Stage& stage, const Arguments& arguments) {
     Person person(stage);
     MissionPlayer player(person, arguments.Player);
     const bool sound = stage.Run(player.Play(), LongestMissionSeconds);
+    if (arguments.Verbose) {
+        for (const WaveReport& wave : player.Result().Reports) fmt::print("{}\n", wave.Line());
+    }
     fmt::print("{}\n", player.Result().Line());
     return sound && player.Result().Won;
 }
 
 void Declare(CLI::App& app, Arguments& arguments) {
-    const std::map<std::string, Skill> players{{"good", Skill::Good}, {"idle", Skill::Idle}};
+    const std::map<std::string, Skill> players{{"good", Skill::Good}, {"casual", Skill::Casual}, {"towers", Skill::TowersOnly}, {"gun", Skill::GunOnly}, {"idle", Skill::Idle}};
     const std::map<std::string, Language> languages{{"English", Language::English},
                                                     {"Russian", Language::Russian},
                                                     {"German", Language::German},
@@ -39,9 +43,10 @@ void Declare(CLI::App& app, Arguments& arguments) {
     what->add_option("--mission", arguments.Mission, "One mission, after one-star wins of those before it")
         ->check(CLI::Range(0, Missions::Count - 1));
 
-    app.add_option("--player", arguments.Player, "good, or idle, who only starts waves and closes panels")
+    app.add_option("--player", arguments.Player, "good; casual; towers or gun, who use nothing else; idle, who only starts waves")
         ->transform(CLI::CheckedTransformer(players).description(""));
     app.add_flag("--no-upgrades", arguments.NoUpgrades, "Leave the skill points unspent");
+    app.add_flag("--verbose", arguments.Verbose, "Print a line for each wave");
     app.add_flag("--vr", arguments.Options.Vr, "Play with head and hands, through the test runtime");
     app.add_option("--seed", arguments.Options.Seed, "The same seed plays the same game");
     app.add_option("--language", arguments.Options.Language, "English, Russian, German, Spanish or ChineseSimplified")

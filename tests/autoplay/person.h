@@ -15,6 +15,7 @@ public:
     explicit Person(Stage& stage) : _stage(stage), _tremor(stage.Seed()) {}
 
     Body& GetBody() const { return _stage.GetBody(); }
+    std::uint64_t Seed() const { return _stage.Seed(); }
     void Photograph(std::string_view name) const { _stage.Photograph(name); }
 
     /// Turns until the tool is within `tolerance` degrees of the target, or for `maxSeconds`.

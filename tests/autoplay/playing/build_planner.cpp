@@ -1,13 +1,10 @@
 #include "autoplay/playing/build_planner.h"
 
+#include "autoplay/playing/tower_worth.h"
 #include "combat/creeps/creep_unit.h"
-#include "combat/towers/cannon_tower.h"
-#include "combat/towers/electric_tower.h"
-#include "combat/towers/flame_tower.h"
-#include "combat/towers/railgun_tower.h"
-#include "combat/towers/rocket_tower.h"
+#include "combat/towers/tower_base.h"
 #include "core/context/qv_project_context.h"
-#include "engine/physics/physics.h"
+#include "engine/base/random.h"
 #include "match/game_manager.h"
 #include "match/pads/platform.h"
 #include "match/spawning/spawner.h"
@@ -15,64 +12,32 @@
 namespace Quorvil::Autoplay {
 namespace {
 
-/// How many creeps a weapon with a splash, a cone or a line is reckoned to catch at once.
-constexpr float Crowd = 1.8f;
 /// Each further tower of one kind is valued a little less, since the kinds make up for each other's gaps.
 constexpr float Sameness = 0.9f;
 /// What a purchase is worth that cannot be made yet, while the base is bare.
 constexpr float OutOfReach = 0.3f;
-constexpr int WavesAhead = 3;
+constexpr int WavesAhead = 4;
+/// What a wave counts for, against the one before it.
+constexpr float Foresight = 0.5f;
 
-/// Roughly the damage a second that a player learns to expect of a tower.
-float Firepower(const TowerBase& tower) {
-    if (const auto* cannon = dynamic_cast<const CannonTower*>(&tower)) return tower.Damage / cannon->ShootRate;
-    if (const auto* rocket = dynamic_cast<const RocketTower*>(&tower)) {
-        constexpr float SplashShare = 0.7f;
-        return Crowd * SplashShare * tower.Damage / rocket->ShootRate;
-    }
-    if (const auto* electric = dynamic_cast<const ElectricTower*>(&tower)) {
-        constexpr float NeighboursFirepower = 25;
-        const float slowing = (1 / electric->SlowEffect.Amount - 1) * NeighboursFirepower;
-        return Crowd * tower.Damage / electric->ShootRate + slowing;
-    }
-    if (const auto* flame = dynamic_cast<const FlameTower*>(&tower))
-        return Crowd * (tower.Damage + flame->DotEffect.Amount);
-    constexpr float TicksOfABeam = 4;
-    constexpr float BeamSeconds = 2.5f;
-    return Crowd * TicksOfABeam * tower.Damage / (dynamic_cast<const RailgunTower&>(tower).ShootRate + BeamSeconds);
-}
-
-/// Firepower times the metres of a route that a tower on this pad would see.
-float Defence(const TowerBase& tower, const Platform& pad, const Route& route) {
-    constexpr float BeyondHarm = 0.4f;
-    const Vec3 eye = pad.Position() + Vec3(0, 0.35f, 0);
-    const LayerMask buildings = LayerMask::Of({"Buildings"});
-
-    float metres = 0;
-    for (std::size_t i = 0; i < route.Points.size(); ++i) {
-        const float distance = Distance(route.Points[i], pad.Position());
-        if (distance > tower.AttackRange.x || distance < tower.AttackRange.y) continue;
-        if (Physics::Linecast(eye, route.Points[i] + Vec3(0, 0.25f, 0), buildings)) continue;
-        metres += Route::Spacing * (i < route.Useful ? 1 : BeyondHarm);
-    }
-    return metres * Firepower(tower);
-}
-
-/// The hit points that a spawn point is about to send, the nearer waves counting most.
-float Threat(const GameManager& game, const Spawner& spawner) {
+/// What a spawn point is about to send, the nearer waves counting most.
+Threat ThreatOf(const GameManager& game, const Spawner& spawner) {
     const auto& kinds = QVProjectContext::Resolve<Templates<CreepUnit>>()->All;
-    float threat = 0;
+    Threat threat;
     float weight = 1;
-    for (int ahead = 0, index = game.CurrentWave.Value(); ahead < WavesAhead; ++ahead, ++index, weight /= 2) {
+    for (int ahead = 0, index = game.CurrentWave.Value(); ahead < WavesAhead; ++ahead, ++index, weight *= Foresight) {
         if (index >= game.WaveCount && game.Mode != GameMode::Classic) index = game.RepeatFrom - 1;
         if (index >= std::ssize(spawner.Waves)) continue;
-        for (const WaveEntry& entry : spawner.Waves[index].SubWaves) {
-            const CreepUnit& kind = *kinds.at(entry.Creep);
-            if (!kind.StopHarvesters())
-                threat += weight * static_cast<float>(entry.Count * (kind.MaxHp + kind.MaxShield));
-        }
+        for (const WaveEntry& entry : spawner.Waves[index].SubWaves)
+            threat.Add(*kinds.at(entry.Creep), weight * static_cast<float>(entry.Count));
     }
     return threat;
+}
+
+float Liking(Taste taste, std::ptrdiff_t pad, int kind) {
+    constexpr std::uint64_t Spread = 1009;
+    RandomStream whim((taste.Seed * Spread + pad) * Spread + kind);
+    return std::pow(taste.Misjudgement, whim.Range(-1.0f, 1.0f));
 }
 
 /// A standing tower as its template has it, since upgrades may have changed its own numbers in place.
@@ -102,7 +67,7 @@ std::vector<Purchase> Offers(const GameManager& game, const std::vector<Ref<Plat
 
 }  // namespace
 
-std::optional<Purchase> PlanPurchase(const GameManager& game, const RouteMap& map) {
+std::optional<Purchase> PlanPurchase(const GameManager& game, const RouteMap& map, Taste taste) {
     const auto pads = Scenes::FindAll<Platform>();
     const auto standing = [&](int kind) {
         return std::ranges::count_if(
@@ -110,14 +75,14 @@ std::optional<Purchase> PlanPurchase(const GameManager& game, const RouteMap& ma
     };
 
     // What gets through goes with threat ÷ defence, and a purchase is worth what it takes off that.
-    constexpr float GunsDefence = 30;
-    std::vector<float> threats;
+    constexpr float GunsDefence = 60;
+    std::vector<Threat> threats;
     std::vector<float> defences;
     for (const Route& route : map.Routes()) {
-        threats.push_back(Threat(game, *route.From));
+        const Threat& threat = threats.emplace_back(ThreatOf(game, *route.From));
         float& defence = defences.emplace_back(GunsDefence);
         for (const auto& pad : pads) {
-            if (const TowerBase* tower = TemplateOf(pad->CurrentTower)) defence += Defence(*tower, *pad, route);
+            if (const TowerBase* tower = TemplateOf(pad->CurrentTower)) defence += Defence(*tower, pad->Position(), route, threat);
         }
     }
 
@@ -127,11 +92,14 @@ std::optional<Purchase> PlanPurchase(const GameManager& game, const RouteMap& ma
         const TowerBase* old = TemplateOf(offer.Pad->CurrentTower);
         float worth = 0;
         for (std::size_t i = 0; i < threats.size(); ++i) {
-            const Route& route = map.Routes()[i];
-            const float gain = Defence(*offer.Tower, *offer.Pad, route) - (old ? Defence(*old, *offer.Pad, route) : 0);
-            worth += threats[i] / defences[i] - threats[i] / (defences[i] + gain);
+            const auto defence = [&](const TowerBase* tower) {
+                return tower ? Defence(*tower, offer.Pad->Position(), map.Routes()[i], threats[i]) : 0;
+            };
+            const float gain = defence(offer.Tower) - defence(old);
+            worth += threats[i].HitPoints / defences[i] - threats[i].HitPoints / (defences[i] + gain);
         }
         worth /= static_cast<float>(offer.Tower->Cost);
+        worth *= Liking(taste, std::ranges::find(pads, offer.Pad) - pads.begin(), offer.Tower->Id);
         if (!old) worth *= std::pow(Sameness, static_cast<float>(standing(offer.Tower->Id)));
         if (game.WavesPlayed == 0 && offer.Tower->Cost > game.Money.Value()) worth *= OutOfReach;
         if (worth <= bestWorth) continue;

@@ -1,5 +1,6 @@
 #include "autoplay/playing/builder.h"
 
+#include "autoplay/playing/wave_log.h"
 #include "combat/mining/miner.h"
 #include "combat/towers/tower_base.h"
 #include "core/context/qv_scene_context.h"
@@ -18,7 +19,9 @@ namespace {
 
 constexpr float ThinkingSeconds = 1;
 /// A creep that gets this far along its route is a warning.
-constexpr float TooClose = 0.7f;
+constexpr float TooClose = 0.85f;
+/// The same for someone who has stopped building, while the creeps go on growing.
+constexpr float TooCloseToHoard = 0.65f;
 
 TowerMenu& Menu() {
     return *Ref(QVSceneContext::Resolve<TowerMenu>());
@@ -31,27 +34,39 @@ int TowersStanding() {
 
 }  // namespace
 
-void Builder::NoteAdvance(float progress) {
-    _advance = std::max(_advance, progress);
+bool Builder::IsSavingUp() const {
+    return _plan && (_game->Mode != GameMode::Classic || _game->WavesPlayed + 1 < _game->WaveCount);
 }
 
-bool Builder::IsDefenceEnough() const {
-    return std::max(_advance, _lastAdvance) < TooClose;
+float Builder::RecentAdvance() const {
+    const auto& past = _log.Reports();
+    return past.empty() ? 1 : std::max(past.back().Advance, _log.Current().Advance);
+}
+
+bool Builder::IsHoarding() const {
+    constexpr int WavesOfInvesting = 3;
+    constexpr int PurchasesForAScare = 2;
+    constexpr float NearlyThere = 0.8f;
+
+    if (_game->Mode != GameMode::Farm || _game->WavesPlayed < WavesOfInvesting) return false;
+    const bool healthy = 2 * _game->Health > _game->StartHp;
+    if (healthy && static_cast<float>(_game->Money.Value()) > NearlyThere * _game->RequiredMoney) return true;
+    return RecentAdvance() < TooCloseToHoard || _purchases >= PurchasesForAScare;
 }
 
 std::optional<Routine> Builder::NextJob() {
-    if (!_nextPlan.HasPassed()) return std::nullopt;
+    _done = _done || !_habits.Builds;
+    if (!_habits.Builds || !_nextPlan.HasPassed()) return std::nullopt;
     _done = false;
-    if (std::exchange(_wave, _game->WavesPlayed) != _game->WavesPlayed) _lastAdvance = std::exchange(_advance, 0);
+    if (std::exchange(_wave, _game->WavesPlayed) != _game->WavesPlayed) _purchases = 0;
 
-    if (Miner* miner = MinerToEmpty()) return ClickSite(miner);
+    if (Miner* miner = MinerToEmpty()) return Empty(miner);
     if (PathBlocker* gate = GateToClose()) return Close(gate);
     Miner* miner = MinerToBuild();
     if (miner && miner->Price() <= _game->Money.Value()) return Build(miner);
 
-    const bool hoarding = _game->Mode == GameMode::Farm && IsDefenceEnough();
-    _plan = PlanPurchase(*_game, _map);
-    if (_plan && !hoarding && !miner && _plan->Tower->Cost <= _game->Money.Value()) return Buy(*_plan);
+    _plan = PlanPurchase(*_game, _map, {_person.Seed(), _habits.Misjudgement});
+    if (_plan && !IsHoarding() && !miner && _plan->Tower->Cost <= _game->Money.Value()) return Buy(*_plan);
 
     _done = true;
     _nextPlan = Deadline(ThinkingSeconds, TimeKind::Real);
@@ -72,20 +87,27 @@ PathBlocker* Builder::GateToClose() const {
 }
 
 Miner* Builder::MinerToBuild() const {
-    constexpr int WavesToPayOff = 4;
-    constexpr int TowersFirst = 2;
+    constexpr int WavesToPayOff = 5;
 
-    const bool paysOff = _game->Mode != GameMode::Classic || _game->WaveCount - _game->WavesPlayed >= WavesToPayOff;
-    if (!paysOff || !IsDefenceEnough() || TowersStanding() < TowersFirst) return nullptr;
     const auto miners = Scenes::FindAll<Miner>();
+    const auto built = std::ranges::count_if(miners, [](const Miner* miner) { return miner->Built(); });
+    const bool paysOff = _game->Mode != GameMode::Classic || _game->WaveCount - _game->WavesPlayed >= WavesToPayOff;
+    // The towers keep ahead of the miners, and there is one new miner a wave at most.
+    if (!paysOff || RecentAdvance() > TooClose || TowersStanding() <= built || _game->WavesPlayed <= built) return nullptr;
     const auto unbuilt = std::ranges::find_if(miners, [](const Miner* miner) { return !miner->Built(); });
     return unbuilt == miners.end() ? nullptr : unbuilt->Get();
 }
 
 Miner* Builder::MinerToEmpty() const {
+    const auto miners = Scenes::FindAll<Miner>();
+    float wealth = static_cast<float>(_game->Money.Value());
+    for (const Miner* miner : miners) wealth += std::floor(miner->Resources());
+    const bool wins = _game->Mode == GameMode::Farm && wealth >= _game->RequiredMoney;
+
     // A miner speeds up as it fills, so it is emptied late.
-    for (Miner* miner : Scenes::FindAll<Miner>()) {
-        if (miner->Built() && miner->IsFull()) return miner;
+    constexpr float WorthTheWalk = 10;
+    for (Miner* miner : miners) {
+        if (miner->Built() && (miner->IsFull() || (wins && miner->Resources() > WorthTheWalk))) return miner;
     }
     return nullptr;
 }
@@ -99,6 +121,8 @@ Routine Builder::Buy(Purchase purchase) {
     co_await ClickSite(purchase.Pad);
     co_await Choose(button);
 
+    _purchases += purchase.Pad->Building();
+
     // A jammer or a hint card can get in the way now and then, but not every time.
     _fruitlessTries = purchase.Pad->Building() ? 0 : _fruitlessTries + 1;
     if (_fruitlessTries > MostFruitlessTries) throw std::runtime_error("cannot build on " + purchase.Pad->DebugName());
@@ -109,15 +133,23 @@ Routine Builder::Close(Ref<PathBlocker> gate) {
     co_await ClickSite(gate);
     co_await Choose(0);
     co_await While([&] { return gate->IsBusy(); });
+    _log.Current().Tools.Gates += gate->IsClosed();
     co_await _map.Survey(_game);
 }
 
 Routine Builder::Build(Ref<Miner> miner) {
-    constexpr float BuildingSeconds = 4;
+    constexpr float BuildingSeconds = 2.5f;
 
     co_await ClickSite(miner);
     co_await Choose(0);
-    _nextPlan = Deadline(BuildingSeconds, TimeKind::Scaled);
+    const Deadline limit(BuildingSeconds, TimeKind::Real);
+    co_await Until([&] { return miner->Built() || limit.HasPassed(); });
+}
+
+Routine Builder::Empty(Ref<Miner> miner) {
+    const float before = miner->Resources();
+    co_await ClickSite(miner);
+    if (miner->Resources() < before) _log.Current().Tools.Mined += RoundToInt(before);
 }
 
 Routine Builder::ClickSite(Ref<Component> site) {

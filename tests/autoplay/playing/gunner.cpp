@@ -1,5 +1,8 @@
 #include "autoplay/playing/gunner.h"
 
+#include <ranges>
+
+#include "autoplay/playing/wave_log.h"
 #include "combat/creeps/creep_unit.h"
 #include "combat/superweapons/super_weapon_controller.h"
 #include "core/context/qv_project_context.h"
@@ -18,8 +21,7 @@ namespace {
 
 constexpr float ShootingDistance = 3.5f;
 constexpr float GettingClose = 0.6f;
-/// As fast as a finger keeps up.
-constexpr float SecondsBetweenShots = 0.22f;
+constexpr float LastMoment = 0.8f;
 
 std::vector<CreepUnit*> Enemies() {
     std::vector<CreepUnit*> enemies;
@@ -47,6 +49,22 @@ bool IsThere(const Component* target) {
     return target && target->Object().IsActive() && !(creep && creep->Dead);
 }
 
+bool IsOverhead(const CreepUnit* creep) {
+    return IsFlying(*creep) && Distance(creep->Position(), Body::Head().Position()) < ShootingDistance;
+}
+
+float HitPointsLeft(const CreepUnit& creep) {
+    return creep.Hp.Value() + std::max(creep.Shield.Value(), 0.0f);
+}
+
+const ShipController& Gun() {
+    return *QVSceneContext::Resolve<ShipController>();
+}
+
+const SuperWeaponController& Superweapons() {
+    return QVSceneContext::Resolve<QVPlayer>()->Object().Require<SuperWeaponController>();
+}
+
 }  // namespace
 
 float Gunner::LeadingProgress() const {
@@ -57,16 +75,21 @@ float Gunner::LeadingProgress() const {
     return leading;
 }
 
+bool Gunner::IsUnderFire() const {
+    return !Gun().Overheat.Value() && std::ranges::any_of(Enemies(), IsOverhead);
+}
+
 CreepUnit* Gunner::MostUrgentCreep() const {
     constexpr float Loyalty = 0.1f;
+    constexpr float BeforeAllElse = 10;
 
     CreepUnit* best = nullptr;
-    float bestUrgency = -1;
+    float bestUrgency = _habits.HoldsFireUntil;
     for (CreepUnit* creep : Enemies()) {
-        const bool overhead = Distance(creep->Position(), Body::Head().Position()) < ShootingDistance;
-        float urgency = IsFlying(*creep) ? (overhead ? 10.0f : 0.0f) : _map.ProgressAt(creep->Position());
+        if (IsFlying(*creep) ? !IsOverhead(creep) : !_habits.Shoots) continue;
+        float urgency = IsFlying(*creep) ? BeforeAllElse : _map.ProgressAt(creep->Position());
         if (creep == _target) urgency += Loyalty;
-        if (urgency <= bestUrgency) continue;
+        if (urgency < bestUrgency) continue;
         bestUrgency = urgency;
         best = creep;
     }
@@ -74,6 +97,7 @@ CreepUnit* Gunner::MostUrgentCreep() const {
 }
 
 Drop* Gunner::NearestCrate() const {
+    if (!_habits.Shoots) return nullptr;
     auto crates = Scenes::FindAll<Drop>();
     std::erase_if(crates,
                   [&](const Drop* crate) { return std::ranges::count(_hopelessCrates, crate->Position()) > 0; });
@@ -81,39 +105,73 @@ Drop* Gunner::NearestCrate() const {
     return crates.empty() ? nullptr : std::ranges::min(crates, {}, distance).Get();
 }
 
-std::optional<std::pair<Control, const SuperWeapon*>> Gunner::ReadySuperweapon() const {
-    const auto& weapons = QVSceneContext::Resolve<QVPlayer>()->Object().Require<SuperWeaponController>();
+std::optional<Gunner::StrikePlan> Gunner::PlanStrike(float leastYield) const {
+    constexpr float SecondsToImpact = 2.5f;
+    constexpr float SafelyInside = 0.9f;
+    // What a player learns to expect of either weapon.
+    constexpr float DamageToEach = 100;
+    constexpr float GrowthEachWave = 0.4f;
+
+    const SuperWeaponController& weapons = Superweapons();
     const auto isReady = [&](const SuperWeapon& weapon) {
         return !weapon.Cooldown && weapon.Cost <= _game->Money.Value();
     };
-    if (_game->RocketStrikeEnabled && isReady(weapons.Strike)) return {{Control::SuperweaponA, &weapons.Strike}};
-    if (_game->CorrosionBombEnabled && isReady(weapons.CorrosionBomb))
-        return {{Control::SuperweaponB, &weapons.CorrosionBomb}};
-    return std::nullopt;
+    const bool rocket = _game->RocketStrikeEnabled && isReady(weapons.Strike);
+    if (!rocket && !(_game->CorrosionBombEnabled && isReady(weapons.CorrosionBomb))) return std::nullopt;
+    const SuperWeapon& weapon = rocket ? static_cast<const SuperWeapon&>(weapons.Strike) : weapons.CorrosionBomb;
+
+    const float damage = CreepUnit::GetCreepHp(DamageToEach, GrowthEachWave, _game->CurrentWave.Value());
+    std::vector<std::pair<Vec3, float>> victims;
+    for (const CreepUnit* creep : Enemies()) {
+        if (IsFlying(*creep)) continue;
+        victims.emplace_back(_map.Ahead(creep->Position(), Length(creep->Agent->Velocity()) * SecondsToImpact),
+                             std::min(HitPointsLeft(*creep), damage));
+    }
+
+    std::optional<StrikePlan> best;
+    float bestHarm = leastYield * static_cast<float>(weapon.Cost);
+    for (const Vec3 point : victims | std::views::keys) {
+        float harm = 0;
+        for (const auto& [place, hitPoints] : victims) {
+            if (Distance(place, point) < SafelyInside * weapon.Range()) harm += hitPoints;
+        }
+        if (harm <= bestHarm) continue;
+        bestHarm = harm;
+        best = {rocket ? Control::SuperweaponA : Control::SuperweaponB, point};
+    }
+    return best;
 }
 
-bool Gunner::IsWorthAStrike(const CreepUnit& creep, float range) {
-    constexpr float WorthwhileHitPoints = 450;
+bool Gunner::IsWorthACharge(const CreepUnit& creep) const {
+    constexpr float BlastRadius = 0.6f;
+    constexpr int Crowd = 3;
 
-    float hitPoints = 0;
-    for (const CreepUnit* other : Enemies()) {
-        if (Distance(other->Position(), creep.Position()) < range)
-            hitPoints += other->Hp.Value() + other->Shield.Value();
-    }
-    return !IsFlying(creep) && hitPoints > WorthwhileHitPoints;
+    if (!_habits.UsesHeavyWeapons || !Gun().IsAlternativeEnabled() || IsFlying(creep)) return false;
+    const auto isCaught = [&](const CreepUnit* other) {
+        return Distance(other->Position(), creep.Position()) < BlastRadius;
+    };
+    return _map.ProgressAt(creep.Position()) < LastMoment && std::ranges::count_if(Enemies(), isCaught) >= Crowd;
 }
 
 Routine Gunner::Fight(bool spareMoney) {
     constexpr float AMoment = 0.2f;
-    constexpr float SecondsToImpact = 1.5f;
+    // Hit points for a coin. In a tower, a coin destroys two or three in every wave.
+    constexpr float YieldInNeed = 4;
+    constexpr float YieldAtLeisure = 14;
 
     CreepUnit* creep = MostUrgentCreep();
-    const bool pressed = creep && (IsFlying(*creep) || _map.ProgressAt(creep->Position()) > GettingClose);
-    const auto superweapon = ReadySuperweapon();
-    if (creep && superweapon && (pressed || spareMoney) && IsWorthAStrike(*creep, superweapon->second->Range())) {
-        co_await Strike(superweapon->first, creep->Position() + creep->Agent->Velocity() * SecondsToImpact);
+    const float leading = LeadingProgress();
+    const bool pressed = leading > GettingClose || IsUnderFire();
+    const bool hoarding = _game->Mode == GameMode::Farm && leading < LastMoment;
+    const bool mayStrike = _habits.UsesHeavyWeapons && !hoarding && !IsUnderFire();
+    const float leastYield = spareMoney || leading > GettingClose ? YieldInNeed : YieldAtLeisure;
+
+    if (const auto plan = mayStrike ? PlanStrike(leastYield) : std::nullopt) {
+        co_await Strike(plan->Button, plan->Point);
     } else if (Drop* crate = pressed ? nullptr : NearestCrate()) {
         co_await ShootAt(crate);
+    } else if (creep && IsWorthACharge(*creep)) {
+        co_await ChargeAt(creep);
     } else if (creep) {
         co_await ShootAt(creep);
     } else {
@@ -124,42 +182,77 @@ Routine Gunner::Fight(bool spareMoney) {
 Routine Gunner::Strike(Control control, Vec3 point) {
     constexpr float Stride = 0.1f;
 
-    const auto& weapons = QVSceneContext::Resolve<QVPlayer>()->Object().Require<SuperWeaponController>();
     float charge = 0;
-    while (!weapons.CheckCharge(charge)) charge += Stride;
+    while (!Superweapons().CheckCharge(charge)) charge += Stride;
     co_await _person.AimAt(Tool::Gun, point);
     co_await _person.HoldFor(control, charge + Stride);
+    if (control == Control::SuperweaponA) _tools.Strikes += Superweapons().Strike.Cooldown;
+    if (control == Control::SuperweaponB) _tools.Bombs += Superweapons().CorrosionBomb.Cooldown;
 }
 
-Routine Gunner::ShootAt(Ref<Component> target) {
+Routine Gunner::Approach(Ref<Component> target) {
     constexpr float ReactionSeconds = 0.15f;
-    constexpr float Patience = 1;
-    constexpr int ShotsWorthACrate = 8;
 
     if (std::exchange(_target, target) != target) {
         _shotsAtTarget = 0;
         co_await RealSeconds(ReactionSeconds);
     }
     if (!IsThere(target)) co_return;
-    if (dynamic_cast<Drop*>(target.Get()) && ++_shotsAtTarget > ShotsWorthACrate)
-        _hopelessCrates.push_back(target->Position());
 
     const Vec3 place = AimPoint(*target);
     const bool hidden =
         Physics::Linecast(Body::Head().Position(), place, LayerMask::Of({"Ground", "Buildings"})).has_value();
     const float distance = Length(Flat(place - Body::Head().Position()));
     if (hidden || distance > ShootingDistance) co_await _person.WalkNear(place, std::max(distance * 0.6f, 0.4f));
+}
 
-    const ShipController& gun = *QVSceneContext::Resolve<ShipController>();
+Routine Gunner::ShootAt(Ref<Component> target) {
+    constexpr float Patience = 1;
+    constexpr int ShotsWorthACrate = 8;
+
+    co_await Approach(target);
+    if (IsThere(target) && dynamic_cast<Drop*>(target.Get()) && ++_shotsAtTarget > ShotsWorthACrate)
+        _hopelessCrates.push_back(target->Position());
+
     for (const Deadline limit(Patience, TimeKind::Real); IsThere(target) && !limit.HasPassed();) {
-        const bool loaded = !gun.Overheat.Value() && gun.CurrentEnergy.Value() > 2 * gun.EnergyPerShot;
+        const bool loaded = !Gun().Overheat.Value() && Gun().CurrentEnergy.Value() > 2 * Gun().EnergyPerShot;
         if (_person.Track(AimPoint(*target)) && loaded && _nextShot.HasPassed()) {
-            _nextShot = Deadline(SecondsBetweenShots, TimeKind::Real);
+            _nextShot = Deadline(_habits.SecondsBetweenShots, TimeKind::Real);
+            const float before = Gun().CurrentEnergy.Value();
             co_await _person.Tap(Control::Fire);
+            _tools.Shots += Gun().CurrentEnergy.Value() < before;
             break;
         }
         co_await NextFrame();
     }
+}
+
+Routine Gunner::ChargeAt(Ref<CreepUnit> target) {
+    constexpr float EnergyToStart = 45;
+    constexpr float MoreThanAShot = 20;
+    constexpr float Patience = 2;
+
+    co_await Approach(target);
+    const float before = Gun().CurrentEnergy.Value();
+    if (before < EnergyToStart || Gun().Overheat.Value()) {
+        if (IsThere(target)) _person.Track(AimPoint(*target));
+        co_await NextFrame();
+        co_return;
+    }
+
+    // The charge is full when the energy bar stops falling.
+    _person.GetBody().Hold(Control::Fire, true);
+    float energy = before;
+    for (const Deadline limit(Patience, TimeKind::Real); !limit.HasPassed();) {
+        if (!IsThere(target)) target = MostUrgentCreep();
+        const bool aimed = !target || _person.Track(AimPoint(*target));
+        co_await NextFrame();
+        const float last = std::exchange(energy, Gun().CurrentEnergy.Value());
+        if (aimed && energy == last && energy < before) break;
+    }
+    _person.GetBody().Hold(Control::Fire, false);
+    co_await Frames(2);
+    _tools.ChargedShots += before - Gun().CurrentEnergy.Value() > MoreThanAShot;
 }
 
 }  // namespace Quorvil::Autoplay

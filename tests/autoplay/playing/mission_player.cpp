@@ -27,14 +27,16 @@ MissionPlayer::MissionPlayer(Person& person, Skill skill)
     : _person(person),
       _skill(skill),
       _game(QVSceneContext::Resolve<GameManager>()),
-      _builder(person, _game, _map),
-      _gunner(person, _game, _map) {}
+      _log(_game),
+      _builder(person, Habits::Of(skill), _game, _map, _log),
+      _gunner(person, Habits::Of(skill), _game, _map, _log.Current().Tools) {}
 
 Routine MissionPlayer::Play() {
     constexpr float OpeningSeconds = 2;
     constexpr float CountUpSeconds = 5;
 
     co_await RealSeconds(OpeningSeconds);
+    _log.Begin();
     co_await _map.Survey(_game);
     if (_game->Tutorial) {
         TutorialPlayer pupil(_person, _builder, _gunner);
@@ -61,13 +63,16 @@ Routine MissionPlayer::TakeTurn() {
         co_return;
     }
 
-    _builder.NoteAdvance(_gunner.LeadingProgress());
-    if (fighting) PhotographTheFight();
-    if (auto job = _builder.NextJob()) {
+    if (fighting) {
+        _log.Current().Advance = std::max(_log.Current().Advance, _gunner.LeadingProgress());
+        _readyForWave = Deadline(Habits::Of(_skill).DawdlingSeconds, TimeKind::Real);
+        PhotographTheFight();
+    }
+    if (auto job = _gunner.IsUnderFire() ? std::nullopt : _builder.NextJob()) {
         co_await Routine(std::move(*job));
     } else if (fighting || _gunner.SeesCrate()) {
         co_await _gunner.Fight(!_builder.IsSavingUp());
-    } else if (_builder.IsDone()) {
+    } else if (_builder.IsDone() && _readyForWave.HasPassed()) {
         co_await UseMainPanel();
     } else {
         co_await NextFrame();
@@ -110,7 +115,7 @@ MissionResult MissionPlayer::Result() const {
     const bool won = _game->CurrentMode.Value() == GameState::Won;
     const int health = std::max(_game->Health, 0);
     const int stars = 1 + (2 * health > _game->StartHp) + (health == _game->StartHp);
-    return {Scenes::ActiveName(), won, won ? stars : 0, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time)};
+    return {Scenes::ActiveName(), won, won ? stars : 0, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time), _log.Reports()};
 }
 
 }  // namespace Quorvil::Autoplay

@@ -2,11 +2,9 @@
 
 #include "autoplay/playing/builder.h"
 #include "autoplay/playing/gunner.h"
+#include "autoplay/playing/wave_log.h"
 
 namespace Quorvil::Autoplay {
-
-/// The idle player only starts waves and closes panels.
-enum class Skill { Good, Idle };
 
 struct MissionResult {
     std::string Scene;
@@ -15,6 +13,7 @@ struct MissionResult {
     int Health = 0;
     int Waves = 0;
     int Seconds = 0;
+    std::vector<WaveReport> Reports;
 
     /// "level_7 won stars=2 health=64 waves=9 seconds=412".
     std::string Line() const;
@@ -38,8 +37,10 @@ private:
     Skill _skill;
     Ref<GameManager> _game;
     RouteMap _map;
+    WaveLog _log;
     Builder _builder;
     Gunner _gunner;
+    Deadline _readyForWave;
     int _photographedWave = -1;
 };
 

@@ -67,18 +67,29 @@ Routine RouteMap::Survey(Ref<GameManager> game) {
     _routes = std::move(enemies);
 }
 
-float RouteMap::ProgressAt(Vec3 place) const {
+std::pair<const Route*, std::size_t> RouteMap::Locate(Vec3 place) const {
     float nearest = Infinity;
-    float progress = 0;
+    std::pair<const Route*, std::size_t> found;
     for (const Route& route : _routes) {
         for (std::size_t i = 0; i < route.Points.size(); ++i) {
             const float distance = SquaredDistance(route.Points[i], place);
             if (distance >= nearest) continue;
             nearest = distance;
-            progress = static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(route.Useful, 1));
+            found = {&route, i};
         }
     }
-    return progress;
+    return found;
+}
+
+float RouteMap::ProgressAt(Vec3 place) const {
+    const auto [route, index] = Locate(place);
+    return route ? static_cast<float>(index) / static_cast<float>(std::max<std::size_t>(route->Useful, 1)) : 0;
+}
+
+Vec3 RouteMap::Ahead(Vec3 place, float metres) const {
+    const auto [route, index] = Locate(place);
+    if (!route) return place;
+    return route->Points[std::min(index + RoundToInt(metres / Route::Spacing), route->Points.size() - 1)];
 }
 
 }  // namespace Quorvil::Autoplay

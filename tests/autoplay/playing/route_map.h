@@ -32,8 +32,13 @@ public:
     const std::vector<Route>& Routes() const { return _routes; }
     /// How far along its route a creep at this place is, from 0 to 1 where it does harm, and more beyond that.
     float ProgressAt(Vec3 place) const;
+    /// Where a creep at this place will be after walking on.
+    Vec3 Ahead(Vec3 place, float metres) const;
 
 private:
+    /// The route that passes nearest, or null without any, and the index of its point there.
+    std::pair<const Route*, std::size_t> Locate(Vec3 place) const;
+
     std::vector<Route> _routes;
 };
 

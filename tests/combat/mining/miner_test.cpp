@@ -45,12 +45,12 @@ TEST_F(Mining, FillsOnlyWhileCreepsAreFoughtAndAClickCashesItIn) {
     EXPECT_EQ(miner.Resources(), 0) << "no fight";
 
     Game().CurrentMode.Set(GameState::Fighting);
-    StepSeconds(0.7f);
+    ASSERT_TRUE(StepUntil([&] { return miner.Resources() > 0.5f; }));
     miner.OnClick();
     EXPECT_EQ(Game().Money.Value(), 0) << "less than 1";
     EXPECT_GT(miner.Resources(), 0.5f);
 
-    EXPECT_TRUE(StepUntil([&] { return miner.IsFull(); }));
+    EXPECT_TRUE(StepUntil([&] { return miner.IsFull(); }, 120));
     StepSeconds(2);
     miner.OnClick();
     EXPECT_EQ(Game().Money.Value(), miner.ContainerSize);

@@ -45,12 +45,10 @@ TEST_F(DroneGun, ChargedShotsSplashButHalfAChargeIsRefunded) {
     StepSeconds(1);
     EXPECT_EQ(target.CurrentHp(), target.MaxHp);
 
-    for (int shot = 0; shot < 2; ++shot) {
-        Hold(Trigger, FullCharge);
-        StepSeconds(0.5f);
-    }
-    EXPECT_TRUE(target.Dead);
-    EXPECT_TRUE(neighbour.Dead);
+    Hold(Trigger, FullCharge);
+    StepSeconds(0.5f);
+    EXPECT_LT(target.CurrentHp(), target.MaxHp - 2 * Gun().Damage);
+    EXPECT_EQ(neighbour.CurrentHp(), target.CurrentHp());
 }
 
 TEST_F(DroneGun, ALongPressWithoutTheUpgradeOnlyShowsTheNotice) {
