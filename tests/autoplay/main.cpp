@@ -32,7 +32,11 @@ bool PlayMission(Stage& stage, const Arguments& arguments) {
 }
 
 void Declare(CLI::App& app, Arguments& arguments) {
-    const std::map<std::string, Skill> players{{"good", Skill::Good}, {"casual", Skill::Casual}, {"towers", Skill::TowersOnly}, {"gun", Skill::GunOnly}, {"idle", Skill::Idle}};
+    const std::map<std::string, Skill> players{{"good", Skill::Good},
+                                               {"casual", Skill::Casual},
+                                               {"towers", Skill::TowersOnly},
+                                               {"gun", Skill::GunOnly},
+                                               {"idle", Skill::Idle}};
     const std::map<std::string, Language> languages{{"English", Language::English},
                                                     {"Russian", Language::Russian},
                                                     {"German", Language::German},
@@ -43,7 +47,8 @@ void Declare(CLI::App& app, Arguments& arguments) {
     what->add_option("--mission", arguments.Mission, "One mission, after one-star wins of those before it")
         ->check(CLI::Range(0, Missions::Count - 1));
 
-    app.add_option("--player", arguments.Player, "good; casual; towers or gun, who use nothing else; idle, who only starts waves")
+    app.add_option("--player", arguments.Player,
+                   "good; casual; towers or gun, who use nothing else; idle, who only starts waves")
         ->transform(CLI::CheckedTransformer(players).description(""));
     app.add_flag("--no-upgrades", arguments.NoUpgrades, "Leave the skill points unspent");
     app.add_flag("--verbose", arguments.Verbose, "Print a line for each wave");

@@ -82,7 +82,8 @@ std::optional<Purchase> PlanPurchase(const GameManager& game, const RouteMap& ma
         const Threat& threat = threats.emplace_back(ThreatOf(game, *route.From));
         float& defence = defences.emplace_back(GunsDefence);
         for (const auto& pad : pads) {
-            if (const TowerBase* tower = TemplateOf(pad->CurrentTower)) defence += Defence(*tower, pad->Position(), route, threat);
+            if (const TowerBase* tower = TemplateOf(pad->CurrentTower))
+                defence += Defence(*tower, pad->Position(), route, threat);
         }
     }
 

@@ -16,7 +16,8 @@ struct Purchase {
     Ref<const TowerBase> Tower;  ///< The template to build, or to upgrade to.
 };
 
-/// How one player misjudges: each kind of tower on each pad seems up to `Misjudgement` times better or worse than it is.
+/// How one player misjudges: each kind of tower on each pad seems up to `Misjudgement` times better or worse than it
+/// is.
 struct Taste {
     std::uint64_t Seed = 0;
     float Misjudgement = 1;

@@ -93,7 +93,8 @@ Miner* Builder::MinerToBuild() const {
     const auto built = std::ranges::count_if(miners, [](const Miner* miner) { return miner->Built(); });
     const bool paysOff = _game->Mode != GameMode::Classic || _game->WaveCount - _game->WavesPlayed >= WavesToPayOff;
     // The towers keep ahead of the miners, and there is one new miner a wave at most.
-    if (!paysOff || RecentAdvance() > TooClose || TowersStanding() <= built || _game->WavesPlayed <= built) return nullptr;
+    if (!paysOff || RecentAdvance() > TooClose || TowersStanding() <= built || _game->WavesPlayed <= built)
+        return nullptr;
     const auto unbuilt = std::ranges::find_if(miners, [](const Miner* miner) { return !miner->Built(); });
     return unbuilt == miners.end() ? nullptr : unbuilt->Get();
 }

@@ -115,7 +115,8 @@ MissionResult MissionPlayer::Result() const {
     const bool won = _game->CurrentMode.Value() == GameState::Won;
     const int health = std::max(_game->Health, 0);
     const int stars = 1 + (2 * health > _game->StartHp) + (health == _game->StartHp);
-    return {Scenes::ActiveName(), won, won ? stars : 0, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time), _log.Reports()};
+    return {Scenes::ActiveName(), won, won ? stars : 0, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time),
+            _log.Reports()};
 }
 
 }  // namespace Quorvil::Autoplay

@@ -15,7 +15,7 @@ struct Habits {
     static constexpr Habits Of(Skill skill);
 
     bool Builds = true;
-    bool Shoots = true;  ///< At creeps on the ground and at crates.
+    bool Shoots = true;            ///< At creeps on the ground and at crates.
     bool UsesHeavyWeapons = true;  ///< The charged shot and the superweapons.
     /// The factor by which the worth of a purchase may be judged too high or too low.
     float Misjudgement = 1.2f;

@@ -52,7 +52,8 @@ float Firepower(const TowerBase& tower, Vec3 place, Vec3 target, const Route& ro
     constexpr float Overkill = 0.75f;
     const float againstShields = 1 + (1 - 1 / tower.ShieldDamage) * threat.Shields / std::max(threat.HitPoints, 1.0f);
     const float cycle = dynamic_cast<const RailgunTower&>(tower).ShootRate + BeamSeconds;
-    return caught(LaneInLine(place, target, route) / 2) * againstShields * Overkill * TicksOfABeam * tower.Damage / cycle;
+    return caught(LaneInLine(place, target, route) / 2) * againstShields * Overkill * TicksOfABeam * tower.Damage /
+           cycle;
 }
 
 }  // namespace

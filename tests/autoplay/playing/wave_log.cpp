@@ -25,13 +25,14 @@ std::string TowersStanding() {
 }  // namespace
 
 std::string WaveReport::Line() const {
-    std::string line = fmt::format("  wave {:2} {:3.0f}s hp={:<5} earned={:<4} money={:<4} lost={:<3} advance={:3.0f}% | {}|",
-                                   Number, Seconds, HitPoints, Earned, Money, HealthLost, 100 * Advance, Towers);
-    const std::pair<const char*, int> counts[] = {
-        {"shots", Tools.Shots},         {"charged", Tools.ChargedShots}, {"gun-kills", Tools.GunKills},
-        {"drones", Tools.DronesDowned}, {"crates", Tools.Crates},        {"mined", Tools.Mined},
-        {"gates", Tools.Gates},         {"strikes", Tools.Strikes},      {"bombs", Tools.Bombs},
-        {"hack", RoundToInt(100 * Hack)}};
+    std::string line =
+        fmt::format("  wave {:2} {:3.0f}s hp={:<5} earned={:<4} money={:<4} lost={:<3} advance={:3.0f}% | {}|", Number,
+                    Seconds, HitPoints, Earned, Money, HealthLost, 100 * Advance, Towers);
+    const std::pair<const char*, int> counts[] = {{"shots", Tools.Shots},        {"charged", Tools.ChargedShots},
+                                                  {"gun-kills", Tools.GunKills}, {"drones", Tools.DronesDowned},
+                                                  {"crates", Tools.Crates},      {"mined", Tools.Mined},
+                                                  {"gates", Tools.Gates},        {"strikes", Tools.Strikes},
+                                                  {"bombs", Tools.Bombs},        {"hack", RoundToInt(100 * Hack)}};
     for (const auto& [name, count] : counts) {
         if (count > 0) line += fmt::format(" {}={}", name, count);
     }
