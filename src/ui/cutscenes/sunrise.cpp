@@ -11,6 +11,8 @@ namespace {
 
 /// The share of the sunrise after which the moon has faded.
 constexpr float Moonset = 0.2f;
+/// Below zero a glow takes light away, so that a furnace mouth goes dark instead of looking painted orange.
+constexpr float ColdPower = -0.4f;
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void FiresOut::Describe(Fields& fields) {
 void FiresOut::OnEnable() {
     for (const Ref<MeshRenderer>& renderer : _land->GetAllInChildren<MeshRenderer>()) {
         const auto dim = [renderer](float power) { renderer->Block().SetFloat(Properties::EmissionPower, power); };
-        Tweens::To(this, 1.0f, 0.0f, _duration, dim).Ease(Easing::Smooth);
+        Tweens::To(this, 1.0f, ColdPower, _duration, dim).Ease(Easing::Smooth);
     }
 }
 

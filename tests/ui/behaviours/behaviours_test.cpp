@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"
 #include "support/fake_headset.h"
 #include "support/level_test.h"
@@ -70,6 +71,9 @@ TEST_F(ControlsHelp, ShowsForAWhileOnAFlatScreenAndNeverInAHeadset) {
     const SceneObject& help = Scenes::Find<NonVRControlsHelp>()->Object();
     EXPECT_EQ(help.Require<CanvasGroup>().Alpha, 1);
     EXPECT_FALSE(help.Require<CanvasGroup>().BlocksRaycasts);
+    const auto corners = help.Find("Card")->Require<RectTransform>().WorldCorners();
+    const Vec3 eye = help.Parent()->Position();
+    EXPECT_NEAR(Angle(corners[0] - eye, corners[2] - eye), 25, 10);
     EXPECT_TRUE(StepUntil([&] { return !help.Find("Card")->IsActive(); }));
 
     Restart();
