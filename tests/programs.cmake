@@ -7,3 +7,7 @@ set_tests_properties(Game.StartsAndEndsAsItShould PROPERTIES RESOURCE_LOCK displ
 add_test(NAME Autoplay.OneSeedWinsTheFirstMissionAlikeTwice COMMAND bash -c
     [[first=$("$0" --mission 1) && second=$("$0" --mission 1) && echo "$first" && test "$first" = "$second"]]
     $<TARGET_FILE:quorvil-autoplay>)
+
+# Shows that every benchmark still runs. Its times are not judged.
+add_test(NAME Bench.RunsEveryBenchmark COMMAND ${with_display} $<TARGET_FILE:quorvil-bench> --brief)
+set_tests_properties(Bench.RunsEveryBenchmark PROPERTIES RESOURCE_LOCK display)

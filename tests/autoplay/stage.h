@@ -35,6 +35,8 @@ public:
 
     Body& GetBody() const { return *_body; }
     std::uint64_t Seed() const { return _options.Seed; }
+    /// How many have been logged so far.
+    int Errors() const { return _errors; }
     /// Saves what the player sees at the end of this frame, if pictures are wanted.
     void Photograph(std::string_view name);
 

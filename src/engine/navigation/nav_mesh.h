@@ -28,6 +28,7 @@ public:
     bool FindWay(NavSpot from, NavSpot to, CutSet closed, std::vector<Vec3>& points);
 
     const ClearanceMap& Clearance() const { return _bake.Clearance; }
+    dtNavMesh& Polygons() const { return *_bake.Mesh; }
 
 private:
     bool FindCorners(NavSpot from, NavSpot to, CutSet closed);

@@ -7,6 +7,7 @@ namespace Engine {
 
 SceneObject& SceneGraph::CreateDormant(std::string name, SceneObject* parent) {
     SceneObject& object = *_store.emplace_back(std::make_unique<SceneObject>(SceneObject::Passkey(), std::move(name)));
+    ++_objectsMade;
     object._storeIndex = _store.size() - 1;
     object._dormant = !parent;
     object._parent = parent;

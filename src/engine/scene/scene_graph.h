@@ -17,6 +17,8 @@ public:
     void Admit(SceneObject& root, SceneObject* parent);
     void DeleteDormant(SceneObject& root);
     const std::vector<SceneObject*>& Roots() const { return _roots; }
+    /// Since the world began, templates included.
+    std::uint64_t ObjectsMade() const { return _objectsMade; }
 
     void Attach(SceneObject& object, std::unique_ptr<Component> component);
     void SetActive(SceneObject& object, bool active);
@@ -43,6 +45,7 @@ private:
     std::vector<Component*> _changed;  ///< A stack: the hooks that it leads to may switch further objects.
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
+    std::uint64_t _objectsMade = 0;
 };
 
 /// Searches the given objects and their descendants, breadth first.

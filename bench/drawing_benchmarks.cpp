@@ -1,0 +1,125 @@
+#include "benchmarks.h"
+#include "core/context/qv_project_context.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "match/spawning/creep_factory.h"
+#include "meters.h"
+#include "steady_fight.h"
+
+namespace Quorvil::Bench {
+namespace {
+
+/// A window to draw in. It must outlive the game.
+struct Screen {
+    Screen(int width, int height)
+        : Window(Display::Open({.Title = "Quorvil", .FullScreen = false, .Width = width, .Height = height})) {
+        Window->SetVsync(false);
+    }
+
+    void Show() {
+        Device.DrawToWindow(Window->Width(), Window->Height());
+        Window->Present();
+    }
+
+    std::unique_ptr<Display> Window;
+    GraphicsDevice Device;
+};
+
+/// For what does not depend on the number of pixels.
+constexpr int SmallSide = 64;
+
+/// An eye as wide as a headset's: where the player looks, and at the map's middle from far out on each of four sides.
+std::vector<View> ViewsToTry() {
+    constexpr float EyeTangent = 1.3f;
+    constexpr Vec3 FarOut{0, 3, -8};
+
+    View eye = Camera::Main()->ViewFor({0, SmallSide, SmallSide});
+    eye.Tangents = {-EyeTangent, EyeTangent, -EyeTangent, EyeTangent};
+    std::vector views{eye};
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        eye.Position = Euler(0, yaw, 0) * FarOut;
+        eye.Rotation = LookRotation(-eye.Position);
+        views.push_back(eye);
+    }
+    return views;
+}
+
+}  // namespace
+
+void WorstView(benchmark::State& state, const Extent& extent) {
+    constexpr int FramesPerLook = TimedGame::FramesIn(20);
+    constexpr int MoreCreeps = 5;
+
+    const auto mission = static_cast<int>(state.range(0));
+    Screen screen(SmallSide, SmallSide);
+    TimedGame game(mission);
+    game.Load(mission);
+    screen.Show();  // The level's own shadows are drawn once, behind the fade.
+
+    DrawCounters worst;
+    int mostCreeps = 0;
+    const auto look = [&](const FrameCost&) {
+        const int creeps = QVProjectContext::Resolve<CreepFactory>()->SpawnedCount();
+        if (creeps < mostCreeps + MoreCreeps && Time::Frame() % FramesPerLook != 0) return;
+        mostCreeps = std::max(mostCreeps, creeps);
+        for (const View& view : ViewsToTry()) {
+            screen.Device.Draw({&view, 1});
+            worst.DrawCalls = std::max(worst.DrawCalls, screen.Device.Counters().DrawCalls);
+            worst.Triangles = std::max(worst.Triangles, screen.Device.Counters().Triangles);
+        }
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        const double start = ThreadSeconds();
+        game.Play(extent.PlaySeconds, look);
+        state.SetIterationTime(ThreadSeconds() - start);
+    }
+    state.counters["draw_calls"] = worst.DrawCalls;
+    state.counters["triangles"] = worst.Triangles;
+    state.counters["creeps"] = mostCreeps;
+}
+
+void SoftwareFrame(benchmark::State& state, const Extent& extent) {
+    constexpr int Creeps = 64;
+
+    Screen screen(1280, 720);
+    TimedGame game(extent.HeaviestMission);
+    SteadyFight fight(game, extent.HeaviestMission, Creeps);
+    game.StepFor(extent.WarmUpSeconds);
+    Graphics::SetQualityLevel(0);
+    screen.Show();
+
+    const double processStart = ProcessSeconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        const double start = WallSeconds();
+        fight.Step();
+        screen.Show();
+        state.SetIterationTime(WallSeconds() - start);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["all_cores_ms"] = Milliseconds(ProcessSeconds() - processStart) / frames;
+    state.counters["triangles"] = screen.Device.Counters().Triangles;
+}
+
+void LoadLevel(benchmark::State& state, const Extent& extent) {
+    Screen screen(SmallSide, SmallSide);
+    for ([[maybe_unused]] auto iteration : state) {
+        double slowest = 0;
+        for (const int mission : extent.Missions) {
+            TimedGame game(mission);
+            screen.Show();
+            const double loading = game.Load(mission);
+            const double start = ThreadSeconds();
+            screen.Show();
+            const double drawing = ThreadSeconds() - start;
+
+            if (loading + drawing < slowest) continue;
+            slowest = loading + drawing;
+            state.counters["mission"] = mission;
+            state.counters["first_draw_ms"] = Milliseconds(drawing);
+        }
+        state.SetIterationTime(slowest);
+    }
+}
+
+}  // namespace Quorvil::Bench
