@@ -130,8 +130,6 @@ TEST_F(TutorialTest, PausingAndChangingTheLanguageBreakNothingAtAnyMoment) {
     Deadline next(1, TimeKind::Scaled);
     Meanwhile = [&] {
         if (!next.HasPassed() || Game().IsOver()) return;
-        const bool couldStart = CanStartWave();
-        const bool wasFighting = IsFighting();
         Game().Pause();
         const auto& languages = LocalizationManager::Languages();
         LocalizationManager::SetCurrentLanguage(languages[++pauses % languages.size()]);
@@ -146,7 +144,8 @@ TEST_F(TutorialTest, PausingAndChangingTheLanguageBreakNothingAtAnyMoment) {
         if (speaking && Subtitles().PlayingDialogue) {
             EXPECT_TRUE(IsShown(GameUIState::Dialogue));
         }
-        if (!couldStart && !wasFighting && !speaking) {
+        const bool betweenWaves = Game().CurrentWave.Value() > 0 && !Stage(Upgrade).Finished();
+        if (!Stage(Building).Finished() || betweenWaves) {
             EXPECT_FALSE(CanStartWave()) << "a wave could be started out of turn";
         }
         next = Deadline(FadeSeconds, TimeKind::Scaled);
