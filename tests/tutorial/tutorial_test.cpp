@@ -148,7 +148,7 @@ TEST_F(TutorialTest, PausingAndChangingTheLanguageBreakNothingAtAnyMoment) {
         if (!Stage(Building).Finished() || betweenWaves) {
             EXPECT_FALSE(CanStartWave()) << "a wave could be started out of turn";
         }
-        next = Deadline(FadeSeconds, TimeKind::Scaled);
+        next = Deadline(0.1f, TimeKind::Scaled);
     };
     PlayUpTo(SuperWeapons);
     StartWave();
