@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "autoplay/menus/navigator.h"
+#include "autoplay/menus/tour.h"
 #include "autoplay/playing/mission_player.h"
 #include "autoplay/playing/progress.h"
 #include "core/content/missions.h"
@@ -9,18 +11,21 @@ namespace Quorvil::Autoplay {
 namespace {
 
 constexpr float LongestMissionSeconds = 30 * 60;
+constexpr float LongestMenuSeconds = 5 * 60;
+constexpr int LastMission = Missions::Count - 1;
 
 struct Arguments {
     StageOptions Options;
     int Mission = 0;
+    bool Campaign = false;
+    bool Tour = false;
+    int Until = LastMission;
     Skill Player = Skill::Good;
     bool NoUpgrades = false;
     bool Verbose = false;
 };
 
-bool PlayMission(Stage& stage, const Arguments& arguments) {
-    PrepareProgress(arguments.Mission, !arguments.NoUpgrades);
-    Scenes::Load(Missions::SceneName(arguments.Mission));
+bool PlayRunningMission(Stage& stage, const Arguments& arguments) {
     Person person(stage);
     MissionPlayer player(person, arguments.Player);
     const bool sound = stage.Run(player.Play(), LongestMissionSeconds);
@@ -28,7 +33,38 @@ bool PlayMission(Stage& stage, const Arguments& arguments) {
         for (const WaveReport& wave : player.Result().Reports) fmt::print("{}\n", wave.Line());
     }
     fmt::print("{}\n", player.Result().Line());
+    std::fflush(stdout);
     return sound && player.Result().Won;
+}
+
+bool PlayMission(Stage& stage, const Arguments& arguments) {
+    PrepareProgress(arguments.Mission, !arguments.NoUpgrades);
+    Scenes::Load(Missions::SceneName(arguments.Mission));
+    return PlayRunningMission(stage, arguments);
+}
+
+Routine GoToMission(Navigator& navigator, int mission, bool buyUpgrades) {
+    co_await navigator.ReachMap();
+    co_await navigator.FollowGuide();
+    if (buyUpgrades) co_await navigator.SpendPoints();
+    co_await navigator.Enter(mission);
+}
+
+bool PlayCampaign(Stage& stage, const Arguments& arguments) {
+    Scenes::Load(std::string(Navigator::FirstScene));
+    Person person(stage);
+    Navigator navigator(person);
+    for (int mission = 0; mission <= arguments.Until; ++mission) {
+        if (!stage.Run(GoToMission(navigator, mission, !arguments.NoUpgrades), LongestMenuSeconds)) return false;
+        if (!PlayRunningMission(stage, arguments)) return false;
+    }
+    return stage.Run(arguments.Until == LastMission ? navigator.WatchEnding() : navigator.ReachMap(),
+                     LongestMenuSeconds);
+}
+
+bool TakeTour(Stage& stage) {
+    Tour tour(stage);
+    return stage.Run(tour.Go(), LongestMissionSeconds);
 }
 
 void Declare(CLI::App& app, Arguments& arguments) {
@@ -45,8 +81,14 @@ void Declare(CLI::App& app, Arguments& arguments) {
 
     CLI::App* what = app.add_option_group("What to play")->require_option(1);
     what->add_option("--mission", arguments.Mission, "One mission, after one-star wins of those before it")
-        ->check(CLI::Range(0, Missions::Count - 1));
+        ->check(CLI::Range(0, LastMission));
+    CLI::Option* campaign =
+        what->add_flag("--campaign", arguments.Campaign, "Every mission in order, from no save and through the menus");
+    what->add_flag("--tour", arguments.Tour, "Every screen, with a check of each text that it shows");
 
+    app.add_option("--until", arguments.Until, "End the campaign after this mission")
+        ->check(CLI::Range(0, LastMission))
+        ->needs(campaign);
     app.add_option("--player", arguments.Player,
                    "good; casual; towers or gun, who use nothing else; idle, who only starts waves")
         ->transform(CLI::CheckedTransformer(players).description(""));
@@ -70,7 +112,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Stage stage(arguments.Options);
-    return PlayMission(stage, arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const auto play = arguments.Campaign ? PlayCampaign : PlayMission;
+    const bool passed = arguments.Tour ? TakeTour(stage) : play(stage, arguments);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

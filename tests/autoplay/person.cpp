@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/scenes.h"
 
 namespace Quorvil::Autoplay {
 namespace {
@@ -66,6 +67,32 @@ Routine Person::Click(Ref<Selectable> control) {
     }
 }
 
+Routine Person::Click(std::string path) {
+    constexpr float Patience = 10;
+
+    co_await Expect(path.c_str(), Patience, [&] { return FindUsable(path); });
+    co_await Click(FindUsable(path));
+}
+
+Routine Person::Drag(Vec3 from, Vec3 to) {
+    constexpr float Tolerance = 0.1f;
+
+    co_await AimAt(Tool::Pointer, from, Tolerance);
+    GetBody().Hold(Control::Select, true);
+    co_await RealSeconds(ReactionSeconds);
+    co_await AimAt(Tool::Pointer, to, Tolerance);
+    co_await HoldFor(Control::Select, PressSeconds);
+}
+
+Routine Person::LetGo() {
+    for (const Control control : {Control::Select, Control::Fire, Control::SuperweaponA, Control::SuperweaponB,
+                                  Control::Teleport, Control::Pause}) {
+        GetBody().Hold(control, false);
+    }
+    GetBody().Walk(Vectors::Zero);
+    co_await RealSeconds(ReactionSeconds);
+}
+
 Routine Person::WalkNear(Vec3 point, float distance) {
     constexpr float Patience = 10;
 
@@ -91,6 +118,12 @@ Routine Person::TeleportTo(Vec3 point) {
 
 bool Person::IsUsable(const Selectable* control) {
     return control && control->IsActiveAndEnabled() && control->IsInteractable();
+}
+
+Selectable* Person::FindUsable(std::string_view path) {
+    const SceneObject* object = Scenes::FindObject(path);
+    Selectable* control = object ? object->Get<Selectable>() : nullptr;
+    return IsUsable(control) ? control : nullptr;
 }
 
 std::vector<Ref<Selectable>> Person::UsableControls(const SceneObject& root) {

@@ -119,7 +119,7 @@ Routine Builder::Buy(Purchase purchase) {
     const auto& kinds = _game->UnlockedUpgradesLookup;
     const std::size_t button =
         purchase.Pad->CurrentTower ? 0 : std::distance(kinds.begin(), kinds.find(purchase.Tower->Id));
-    co_await ClickSite(purchase.Pad);
+    co_await ClickSite(_person, purchase.Pad);
     co_await Choose(button);
 
     _purchases += purchase.Pad->Building();
@@ -131,7 +131,7 @@ Routine Builder::Buy(Purchase purchase) {
 
 Routine Builder::Close(Ref<PathBlocker> gate) {
     _triedGates.push_back(gate);
-    co_await ClickSite(gate);
+    co_await ClickSite(_person, gate);
     co_await Choose(0);
     co_await While([&] { return gate->IsBusy(); });
     _log.Current().Tools.Gates += gate->IsClosed();
@@ -141,7 +141,7 @@ Routine Builder::Close(Ref<PathBlocker> gate) {
 Routine Builder::Build(Ref<Miner> miner) {
     constexpr float BuildingSeconds = 2.5f;
 
-    co_await ClickSite(miner);
+    co_await ClickSite(_person, miner);
     co_await Choose(0);
     const Deadline limit(BuildingSeconds, TimeKind::Real);
     co_await Until([&] { return miner->Built() || limit.HasPassed(); });
@@ -149,11 +149,11 @@ Routine Builder::Build(Ref<Miner> miner) {
 
 Routine Builder::Empty(Ref<Miner> miner) {
     const float before = miner->Resources();
-    co_await ClickSite(miner);
+    co_await ClickSite(_person, miner);
     if (miner->Resources() < before) _log.Current().Tools.Mined += RoundToInt(before);
 }
 
-Routine Builder::ClickSite(Ref<Component> site) {
+Routine ClickSite(Person& person, Ref<Component> site) {
     constexpr float Nearest = 0.5f;
     constexpr float Closer = 0.65f;
 
@@ -162,14 +162,14 @@ Routine Builder::ClickSite(Ref<Component> site) {
     const SceneObject* panel = nullptr;
     // Whatever is in the way, a panel or another site, is escaped by a steeper look from closer by.
     for (float distance = Menu().DistanceToClose * Closer; distance > Nearest; distance *= Closer) {
-        co_await _person.WalkNear(point, distance);
-        co_await _person.AimAt(Tool::Pointer, point, 0.3f);
+        co_await person.WalkNear(point, distance);
+        co_await person.AimAt(Tool::Pointer, point, 0.3f);
         co_await NextFrame();
-        if (_game->IsOver()) co_return;
-        panel = EventSystem::Raycast(_person.GetBody().AimOf(Tool::Pointer)).Object;
+        if (QVSceneContext::Resolve<GameManager>()->IsOver()) co_return;
+        panel = EventSystem::Raycast(person.GetBody().AimOf(Tool::Pointer)).Object;
         if (panel && !panel->Get<Graphic>()) panel = nullptr;
         if (panel || player.Interaction.Interactable() != dynamic_cast<IInteractable*>(site.Get())) continue;
-        co_await _person.Tap(Control::Select);
+        co_await person.Tap(Control::Select);
         co_return;
     }
     if (!panel) throw std::runtime_error("cannot point at " + site->DebugName());

@@ -15,6 +15,9 @@ namespace Quorvil::Autoplay {
 
 class WaveLog;
 
+/// Walks up to a pad, gate or miner and clicks it.
+Routine ClickSite(Person& person, Ref<Component> site);
+
 /// The half of a player that spends money: on gates, miners and towers.
 class Builder {
 public:
@@ -43,8 +46,6 @@ private:
     Routine Close(Ref<PathBlocker> gate);
     Routine Build(Ref<Miner> miner);
     Routine Empty(Ref<Miner> miner);
-    /// Walks up to a pad, gate or miner and clicks it.
-    Routine ClickSite(Ref<Component> site);
     /// Clicks the menu's button of that number among those shown, if the menu opens.
     Routine Choose(std::size_t button);
 
