@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "autoplay/bodies/body.h"
 #include "core/localization/language.h"
@@ -18,6 +19,7 @@ struct StageOptions {
     std::uint64_t Seed = 1;
     bool Vr = false;
     Quorvil::Language Language = Quorvil::Language::English;
+    std::vector<std::filesystem::path> DataFolders;  ///< Empty for the game's own.
     std::filesystem::path Shots;                     ///< Where pictures go; empty for none.
     float FrameSeconds = SteppedClock::DefaultStep;  ///< On the flat screen. A headset brings its own.
 };
