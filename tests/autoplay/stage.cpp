@@ -42,7 +42,8 @@ Stage::Stage(StageOptions options)
         _display = Display::Open({.Title = "Quorvil", .FullScreen = false, .Hidden = true});
         _graphics.emplace();
     }
-    _world.emplace(WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _playerFolder, .Seed = _options.Seed});
+    _world.emplace(
+        WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _playerFolder, .Seed = _options.Seed});
 
     if (_options.Vr) {
         XrRuntime::TestHardware hardware;

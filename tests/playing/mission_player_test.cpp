@@ -25,7 +25,7 @@ MissionResult PlayWorkout(Skill skill) {
     return player.Result();
 }
 
-int Total(const MissionResult& result, int ToolUse::* tool) {
+int Total(const MissionResult& result, int ToolUse::*tool) {
     int total = 0;
     for (const WaveReport& wave : result.Reports) total += wave.Tools.*tool;
     return total;
