@@ -53,6 +53,7 @@ SteadyFight::SteadyFight(TimedGame& game, int mission, int creepCount) : _game(g
     FindWays();
     AddPads();
     BuildTowers();
+    WarmPools(creepCount);
     SpreadCreeps(creepCount);
     Events::Subscribe<CreepReceivedDamage>(this, [this] { ++Hits; });
     Events::Subscribe<CreepDied>(this, [this] { ++Deaths; });
@@ -102,6 +103,12 @@ void SteadyFight::BuildTowers() {
         }
         while (std::ranges::any_of(_pads, &Platform::Building)) _game.Step();
     }
+}
+
+/// A pool grows whenever more is asked of it than ever before. After so many deaths at once, no frame does.
+void SteadyFight::WarmPools(int creepCount) {
+    SpreadCreeps(creepCount);
+    for (const Walker& walker : std::exchange(_walkers, {})) walker.Creep->ApplyDamage(Plenty, 1, false);
 }
 
 void SteadyFight::SpreadCreeps(int count) {

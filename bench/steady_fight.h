@@ -42,6 +42,7 @@ private:
     void FindWays();
     void AddPads();
     void BuildTowers();
+    void WarmPools(int creepCount);
     void SpreadCreeps(int count);
     void Send(Walker& walker, SceneObject& start);
     Routine KeepGoing();

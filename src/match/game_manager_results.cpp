@@ -34,6 +34,7 @@ void GameManager::GameOver(bool won) {
     _save->Data().GlobalStatistics.Add(Statistics);
 
     if (won) {
+        const SaveManager::Batch oneWrite(*_save);
         CurrentMode.Set(GameState::Won);
         MissionComplete.Emit();
         CalcPoints(view, Statistics.Points, static_cast<float>(Health) / static_cast<float>(StartHp));

@@ -44,6 +44,11 @@ const std::array<std::string_view, 10> SaveManager::EasterEggsIds{
     "e09443e2-8eb0-4663-8337-332c96ca4146", "9e8bbe97-33ac-49a6-a214-e4059e401ba9",
 };
 
+SaveManager::Batch::~Batch() {
+    --_saves._batches;
+    _saves.WriteBothFiles();
+}
+
 SaveManager::SaveManager(AudioMixer& mixer) : _mixer(&mixer) {}
 
 template <class Record>
@@ -91,6 +96,7 @@ void SaveManager::Save() {
 }
 
 void SaveManager::Write(JsonPlayerPrefs& prefs) const {
+    if (_batches > 0) return;
     try {
         prefs.Save();
     } catch (const std::system_error& failure) {

@@ -29,6 +29,17 @@ class SaveManager : public Tracked {
 public:
     static const std::array<std::string_view, 10> EasterEggsIds;
 
+    /// While one lives, writes are put off until its end. A write waits for the disk, and a win would make five.
+    class Batch {
+    public:
+        explicit Batch(SaveManager& saves) : _saves(saves) { ++_saves._batches; }
+        Batch(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        SaveManager& _saves;
+    };
+
     explicit SaveManager(AudioMixer& mixer);
     void Initialize();
 
@@ -111,6 +122,7 @@ private:
     SaveData _save;
     std::optional<JsonPlayerPrefs> _editorPrefs;
     std::optional<JsonPlayerPrefs> _savePrefs;
+    int _batches = 0;
     bool _initialized = false;
 };
 

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// A baked sound file, .ogg or .wav. Loading reads only its header: samples are decoded when an output plays it.
+/// A baked sound file, .ogg or .wav. Loading reads only its header: samples are decoded by an output.
 class AudioClip : public Asset {
 public:
     static std::unique_ptr<AudioClip> FromFile(std::string_view path);
@@ -18,13 +18,12 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
     /// Long clips are decoded piece by piece as they play; the others once, and kept.
-    bool IsStreamed() const { return _length > LongestResident; }
+    bool IsStreamed() const { return _streamed; }
 
 private:
-    static constexpr float LongestResident = 6;  ///< Seconds.
-
     std::filesystem::path _file;
     float _length = 0;
+    bool _streamed = false;
 };
 
 }  // namespace Engine

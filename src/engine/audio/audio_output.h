@@ -28,6 +28,8 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    /// Decodes a clip that is not streamed now, which otherwise stalls the frame that first plays it.
+    virtual void Prepare(const AudioClip& clip) = 0;
     /// Plays `clip` from `seconds` in, on a voice that is the caller's until stopped or stolen. `NoVoice` if refused.
     virtual VoiceId Start(const AudioClip& clip, float seconds, const VoiceMix& mix) = 0;
     /// False if the voice has been stolen.

@@ -30,6 +30,11 @@ OpenAlOutput::~OpenAlOutput() {
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
 }
 
+void OpenAlOutput::Prepare(const AudioClip& clip) {
+    _device->MakeCurrent();
+    BufferFor(clip);
+}
+
 VoiceId OpenAlOutput::Start(const AudioClip& clip, float seconds, const VoiceMix& mix) {
     Slot* slot = Claim(Importance(mix));
     if (!slot) return NoVoice;

@@ -15,6 +15,7 @@ public:
     explicit OpenAlOutput(std::shared_ptr<OpenAlDevice> device);
     ~OpenAlOutput() override;
 
+    void Prepare(const AudioClip& clip) override;
     VoiceId Start(const AudioClip& clip, float seconds, const VoiceMix& mix) override;
     bool Adjust(VoiceId voice, const VoiceMix& mix) override;
     void Stop(VoiceId voice) override;

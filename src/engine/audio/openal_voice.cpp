@@ -10,8 +10,8 @@ namespace {
 /// About three seconds of stereo in all, enough to play on through the loading of a scene.
 constexpr std::size_t ChunkSamples = 8192;
 constexpr int ChunkCount = 32;
-/// Few enough that no frame feels the decoding.
-constexpr int ChunksPerFeed = 3;
+/// What a stream starts with, and the most that a frame decodes.
+constexpr int MostChunksPerFeed = 3;
 
 /// OpenAL's low-pass is a shelf that turns at this many hertz, so a cutoff is played as the depth of that shelf.
 constexpr float ShelfFrequency = 5000;
@@ -49,15 +49,12 @@ void OpenAlVoice::Play(ALuint buffer, float seconds, const VoiceMix& mix) {
 
 void OpenAlVoice::Stream(SoundFile file, float seconds, const VoiceMix& mix) {
     Stop();
-    if (_chunks.empty()) {
-        _chunks.resize(ChunkCount);
-        alGenBuffers(ChunkCount, _chunks.data());
-    }
+    _chunks.resize(ChunkCount);
+    alGenBuffers(ChunkCount, _chunks.data());
     _freeChunks = _chunks;
     _stream = std::move(file);
     if (seconds > 0) _stream->Seek(seconds);
     Apply(mix);
-    Feed();
 }
 
 void OpenAlVoice::Apply(const VoiceMix& mix) {
@@ -92,7 +89,11 @@ void OpenAlVoice::ApplyCutoff(float cutoff) {
 void OpenAlVoice::Stop() {
     alSourceStop(_source);
     alSourcei(_source, AL_BUFFER, AL_NONE);
+    if (!_stream) return;
     _stream.reset();
+    // A megabyte, which every voice would hold in the end.
+    alDeleteBuffers(ChunkCount, _chunks.data());
+    _chunks.clear();
 }
 
 void OpenAlVoice::Feed() {
@@ -103,10 +104,11 @@ void OpenAlVoice::Feed() {
     alGetSourcei(_source, AL_SOURCE_STATE, &state);
     ALint played = 0;
     alGetSourcei(_source, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0; --played) alSourceUnqueueBuffers(_source, 1, &_freeChunks.emplace_back());
+    for (int i = 0; i < played; ++i) alSourceUnqueueBuffers(_source, 1, &_freeChunks.emplace_back());
 
+    const int wanted = state == AL_PLAYING ? std::min(played + 1, MostChunksPerFeed) : MostChunksPerFeed;
     int queued = 0;
-    while (queued < ChunksPerFeed && QueueChunk()) ++queued;
+    while (queued < wanted && QueueChunk()) ++queued;
     if (queued > 0 && state != AL_PLAYING) alSourcePlay(_source);
 }
 

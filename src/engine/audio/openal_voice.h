@@ -22,6 +22,7 @@ public:
     OpenAlVoice& operator=(const OpenAlVoice&) = delete;
 
     void Play(ALuint buffer, float seconds, const VoiceMix& mix);
+    /// It is heard from the next `Feed` on.
     void Stream(SoundFile file, float seconds, const VoiceMix& mix);
     void Apply(const VoiceMix& mix);
     void Stop();
@@ -40,7 +41,7 @@ private:
     float _cutoff = 0;  ///< As last given to the filter.
 
     std::optional<SoundFile> _stream;
-    std::vector<ALuint> _chunks;  ///< Made when the voice first streams.
+    std::vector<ALuint> _chunks;  ///< Only while there is a stream.
     std::vector<ALuint> _freeChunks;
 };
 

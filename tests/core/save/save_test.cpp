@@ -165,6 +165,16 @@ TEST_F(Saves, AMissionKeepsItsBestRatingUntilAReset) {
     EXPECT_EQ(reopened->Settings.Rotation, 2);
 }
 
+TEST_F(Saves, ABatchIsWrittenWhenItEnds) {
+    const auto saves = Open();
+    {
+        const SaveManager::Batch batch(*saves);
+        saves->OpenLevel(13);
+        EXPECT_FALSE(Open()->IsLevelOpen(13));
+    }
+    EXPECT_TRUE(Open()->IsLevelOpen(13));
+}
+
 TEST_F(Saves, OfTwoEntriesWithOneKeyTheFirstCounts) {
     JsonPlayerPrefs prefs(File(), false);
     prefs.playerPrefs = {{"a", "1"}, {"b", "1.5"}, {"a", "2"}};

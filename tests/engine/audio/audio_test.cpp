@@ -134,6 +134,7 @@ TEST_F(Audio, BadDataIsReported) {
 
 TEST_F(Audio, UnpluggingWarnsOnceAndSourcesGoOn) {
     struct Unplugged : AudioOutput {
+        void Prepare(const AudioClip&) override {}
         VoiceId Start(const AudioClip&, float, const VoiceMix&) override { return 1; }
         bool Adjust(VoiceId, const VoiceMix&) override { return true; }
         void Stop(VoiceId) override {}
