@@ -8,6 +8,36 @@ add_test(NAME Autoplay.OneSeedWinsTheFirstMissionAlikeTwice COMMAND bash -c
     [[first=$("$0" --mission 1) && second=$("$0" --mission 1) && echo "$first" && test "$first" = "$second"]]
     $<TARGET_FILE:quorvil-autoplay>)
 
+# quorvil_autoplay(<name> <argument>... [LOSES]): a run of the scripted player. It must succeed, or with LOSES play its
+# mission to a defeat. An error in the log, or in VR a word from the validation layer, fails both kinds.
+function(quorvil_autoplay name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg LOSES "" "")
+    set(command $<TARGET_FILE:quorvil-autoplay> ${arg_UNPARSED_ARGUMENTS})
+    if("--vr" IN_LIST command)
+        add_test(NAME Autoplay.${name} COMMAND ${with_display} ${command})
+        set_tests_properties(Autoplay.${name} PROPERTIES RESOURCE_LOCK display)
+    else()
+        add_test(NAME Autoplay.${name} COMMAND ${command})
+    endif()
+    if(arg_LOSES)
+        set_tests_properties(Autoplay.${name} PROPERTIES
+            PASS_REGULAR_EXPRESSION "level_[0-9]+ lost" FAIL_REGULAR_EXPRESSION "error: ")
+    endif()
+endfunction()
+
+quorvil_autoplay(PassesTheTutorial --mission 0)
+quorvil_autoplay(PassesTheTutorialInVr --mission 0 --vr)
+quorvil_autoplay(PlaysFromTheMenuThroughMission1InVr --campaign --until 1 --vr)
+
+quorvil_autoplay(ToursInVr --tour --vr)
+foreach(language English Russian German Spanish ChineseSimplified)
+    quorvil_autoplay(ToursIn${language} --tour --language ${language})
+endforeach()
+
+foreach(mission RANGE 1 30)
+    quorvil_autoplay(LosesMission${mission}WhenIdle --mission ${mission} --player idle LOSES)
+endforeach()
+
 # Shows that every benchmark still runs. Its times are not judged.
 add_test(NAME Bench.RunsEveryBenchmark COMMAND ${with_display} $<TARGET_FILE:quorvil-bench> --brief)
 set_tests_properties(Bench.RunsEveryBenchmark PROPERTIES RESOURCE_LOCK display)

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr int PictureWidth = 1280;
 constexpr int PictureHeight = 720;
 constexpr int EyePictureSide = 900;
+constexpr int MirrorSide = 64;  // Nobody sees the window.
 
 fs::path MakeTemporaryFolder() {
     std::string path = fs::temp_directory_path() / "quorvil-autoplay-XXXXXX";
@@ -39,20 +40,25 @@ Stage::Stage(StageOptions options)
     const bool pictures = !_options.Shots.empty();
     if (pictures) fs::create_directories(_options.Shots);
     if (pictures || _options.Vr) {
-        _display = Display::Open({.Title = "Quorvil", .FullScreen = false, .Hidden = true});
+        _display = Display::Open(
+            {.Title = "Quorvil", .FullScreen = false, .Width = MirrorSide, .Height = MirrorSide, .Hidden = true});
         _graphics.emplace();
     }
-    _world.emplace(
-        WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _playerFolder, .Seed = _options.Seed});
-
     if (_options.Vr) {
         XrRuntime::TestHardware hardware;
         if (pictures) hardware.EyeWidth = hardware.EyeHeight = EyePictureSide;
         _body = std::make_unique<HeadsetBody>(_headset.emplace(hardware));
-        XR::Attach(MakeOpenXrHeadset(*_display, *_graphics));
     } else {
         _body = std::make_unique<KeyboardBody>();
     }
+    Restart();
+}
+
+void Stage::Restart() {
+    _world.reset();
+    _world.emplace(
+        WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _playerFolder, .Seed = _options.Seed});
+    if (_headset) XR::Attach(MakeOpenXrHeadset(*_display, *_graphics));
 
     QVProjectContext::Load();
     if (World::IsQuitRequested()) throw std::runtime_error("the game did not boot");

@@ -34,8 +34,12 @@ public:
     /// Steps the game until the script ends. False if it gave up or ran out of time, or an error was logged.
     bool Run(Routine script, float maxSeconds);
     void Step();
+    /// Ends the game and boots it again, on what it has saved.
+    void Restart();
 
     Body& GetBody() const { return *_body; }
+    /// Only in VR.
+    XrRuntime::TestHeadset& Headset() { return _headset.value(); }
     std::uint64_t Seed() const { return _options.Seed; }
     /// How many have been logged so far.
     int Errors() const { return _errors; }

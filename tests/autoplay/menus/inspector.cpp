@@ -59,9 +59,9 @@ void Inspector::ReadTexts() {
     }
 }
 
-Routine Inspector::UseControls(std::string path, std::set<std::string> exceptions) {
+Routine Inspector::UseControls(std::string path, std::string except) {
     for (const Ref<Selectable>& control : Scenes::FindObject(path)->GetAllInChildren<Selectable>()) {
-        if (exceptions.contains(control->Object().Name())) continue;
+        if (control->Object().Name() == except) continue;
         if (!Person::IsUsable(control)) throw std::runtime_error(control->DebugName() + " cannot be used");
         if (auto* slider = dynamic_cast<Slider*>(control.Get())) {
             co_await Use(Ref(slider));

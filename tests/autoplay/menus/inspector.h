@@ -22,9 +22,9 @@ public:
     Routine Look(std::string name);
     /// Checks every text that is drawn.
     void ReadTexts();
-    /// Works every control below an object but for the named ones, and leaves sliders and switches as they were.
+    /// Works every control below an object but for one of that name, and leaves sliders and switches as they were.
     /// Throws if one does not answer.
-    Routine UseControls(std::string path, std::set<std::string> exceptions);
+    Routine UseControls(std::string path, std::string except = "");
 
     /// Whether its canvas draws something on or below the object at a path.
     static bool IsShown(std::string_view path);

@@ -16,7 +16,7 @@ namespace {
 
 /// Between them they have gates, miners and each kind of goal that the HUD can show.
 constexpr int FarmMission = 20;
-constexpr int HackMission = 22;
+constexpr int HackMission = 16;
 constexpr float Patience = 10;
 
 }  // namespace
@@ -85,11 +85,11 @@ Routine Tour::VisitMainMenu() {
     // A headset labels its controllers in place of listing keys.
     co_await _inspector.LookAt("controls", XR::IsActive() ? "SettingsView/Controls" : "ControlsView");
     if (!XR::IsActive()) co_await _person.Click("ControlsView/Back");
-    for (const char* answer : {"ResetView/Cancel", "ResetView/Confirm"}) {
-        co_await _person.Click("SettingsView/Reset");
-        co_await _inspector.LookAt("reset", "ResetView");
-        co_await _person.Click(answer);
-    }
+    co_await _person.Click("SettingsView/Reset");
+    co_await _inspector.LookAt("reset", "ResetView");
+    co_await _person.Click("ResetView/Cancel");
+    co_await _person.Click("SettingsView/Reset");
+    co_await _person.Click("ResetView/Confirm");
     co_await _person.Click("SettingsView/Back");
 
     co_await _person.Click("Buttons/Play");
@@ -100,10 +100,9 @@ Routine Tour::VisitMainMenu() {
 Routine Tour::VisitSettingsRows(std::string panel) {
     const Language language = LocalizationManager::CurrentLanguage();
     // Smooth turning, which the rows end on, hides the switch that eases snap turns.
-    const std::set<std::string> later{"EaseTurns"};
-    co_await _inspector.UseControls(panel + "/Rows", later);
+    co_await _inspector.UseControls(panel + "/Rows", "EaseTurns");
     co_await _person.Click("Turning/Snap45");
-    co_await _inspector.UseControls("Rows/EaseTurns", {});
+    co_await _inspector.UseControls("Rows/EaseTurns");
     if (LocalizationManager::CurrentLanguage() != language)
         throw std::runtime_error("a step left and a step right changed the language");
 }
@@ -134,8 +133,7 @@ Routine Tour::VisitUpgrades() {
     for (const std::string page : {"TowersPage", "WeaponsPage", "BasePage"}) {
         const auto buttons = Scenes::FindObject(page)->GetAllInChildren<UpgradeButton>();
         co_await _navigator.Select(&buttons.back()->Node());
-        co_await RealSeconds(1);
-        co_await _inspector.Look(page);
+        co_await _inspector.LookAt(page, page);
     }
     co_await _person.Click("UpgradeScreen/Refund");
     co_await _inspector.LookAt("refund", "RefundQuestion");
@@ -147,6 +145,8 @@ Routine Tour::VisitEnding() {
 
     SceneLoader::Load(std::string(Navigator::EndingScene), false, 0);
     co_await _navigator.Arrive(Navigator::EndingScene);
+    co_await _inspector.LookAt("ending", "Line1");
+    co_await RealSeconds(BetweenLooks);
     while (Scenes::ActiveName() == Navigator::EndingScene) {
         co_await _inspector.Look("ending");
         co_await RealSeconds(BetweenLooks);

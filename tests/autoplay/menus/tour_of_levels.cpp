@@ -58,7 +58,7 @@ Routine Tour::VisitPause() {
     co_await _inspector.LookAt("settings", "MenuPivot/Settings");
     co_await VisitSettingsRows("Settings");
     for (const char* control : {"Settings/Height", "Settings/Teleport", "Settings/Walk"}) {
-        co_await _inspector.UseControls(control, {});
+        co_await _inspector.UseControls(control);
     }
     co_await _person.Click("Settings/ShowControls");
     co_await _inspector.LookAt("controls", "Settings/ShowControls");
