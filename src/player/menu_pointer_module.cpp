@@ -23,8 +23,7 @@ REGISTER_TYPE(MenuPointerModule);
 void MenuPointerModule::Describe(Fields& fields) {
     PointerInputModule::Describe(fields);
     fields.Optional("Controller", Controller);
-    fields.Optional("RightStickDeadZone", RightStickDeadZone).Range(0, 1);
-    fields.Optional("FlatScrollSpeed", FlatScrollSpeed);
+    fields.Optional("RightStickDeadZone", rightStickDeadZone).Range(0, 1);
 }
 
 void MenuPointerModule::Setup(IInput& input) {
@@ -58,11 +57,11 @@ void MenuPointerModule::Process() {
 }
 
 Vec2 MenuPointerModule::ScrollDelta() const {
-    if (_nonVRInput) return Vec2(Input::Axis("Horizontal"), Input::Axis("Vertical")) * FlatScrollSpeed;
+    if (_nonVRInput) return Vec2(Input::Axis("Horizontal"), Input::Axis("Vertical"));
 
     const Vec2 sticks =
         OVRInput::Get(OVRInput::Axis2D::PrimaryThumbstick) + OVRInput::Get(OVRInput::Axis2D::SecondaryThumbstick);
-    const auto live = [this](float tilt) { return std::abs(tilt) < RightStickDeadZone ? 0 : tilt; };
+    const auto live = [this](float tilt) { return std::abs(tilt) < rightStickDeadZone ? 0 : tilt; };
     return -Vec2(live(sticks.x), live(sticks.y)) * StickScrollSpeed;
 }
 

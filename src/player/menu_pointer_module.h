@@ -19,8 +19,7 @@ public:
     const RaycastResult& PointedAt() const { return _pointedAt; }
 
     Ref<SceneObject> Controller;
-    float RightStickDeadZone = 0.35f;
-    float FlatScrollSpeed = 1;  ///< Of the movement keys and the gamepad; a stick in VR has 20.
+    float rightStickDeadZone = 0.35f;
 
 private:
     void Start() override;

@@ -46,6 +46,12 @@ void LocalizedString::Read(const DataNode& node) {
         node.Fail(fmt::format("there is no text \"{}\"", _key));
 }
 
+void LocalizedString::Init() {
+    for (const Language language : LocalizationManager::Languages()) {
+        if (!World::Get<TextCatalog>().Find(language, _key)) _texts.try_emplace(language);
+    }
+}
+
 const std::string& LocalizedString::GetText(Language language) const {
     const auto own = _texts.find(language);
     const std::string* text = own != _texts.end() ? &own->second : World::Get<TextCatalog>().Find(language, _key);

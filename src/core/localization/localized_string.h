@@ -22,6 +22,10 @@ public:
     const std::string& GetText(Language language) const;
     const std::string& GetLocalizedText() const;
     const std::string& GetDefaultText() const { return GetText(Language::English); }
+    /// For a tool that edits phrases: gives each supported language that has no text an empty one to fill in.
+    void Init();
+    void Validate() { Init(); }
+
     /// Whether data gave it no phrase at all.
     bool IsEmpty() const { return _key.empty() && _texts.empty(); }
 

@@ -36,10 +36,10 @@ void VRFader::FadeIn() {
 }
 
 void VRFader::Describe(Fields& fields) {
-    fields.Optional("FadeTime", FadeTime).Positive();
-    fields.Optional("FadeColor", FadeColor);
-    fields.Optional("FadeOnStart", FadeOnStart);
-    fields.Optional("RenderQueue", RenderQueue);
+    fields.Optional("FadeTime", fadeTime).Positive();
+    fields.Optional("FadeColor", fadeColor);
+    fields.Optional("FadeOnStart", fadeOnStart);
+    fields.Optional("RenderQueue", renderQueue);
 }
 
 void VRFader::Awake() {
@@ -48,15 +48,15 @@ void VRFader::Awake() {
     _renderer = &Object().Add<MeshRenderer>();
     _renderer->SetMesh(_quad.get());
     _renderer->SetMaterial(_material.get());
-    Paint(FadeOnStart ? 1 : 0);
+    Paint(fadeOnStart ? 1 : 0);
 }
 
 void VRFader::OnEnable() {
-    if (!FadeOnStart) SetFadeLevel(0);
+    if (!fadeOnStart) SetFadeLevel(0);
 }
 
 void VRFader::Start() {
-    if (FadeOnStart) Run(Fade(1, 0));
+    if (fadeOnStart) Run(Fade(1, 0));
 }
 
 void VRFader::OnDestroy() {
@@ -67,9 +67,9 @@ Routine VRFader::Fade(float startAlpha, float endAlpha) {
     // A caller may run this on an owner that outlives the scene.
     const Ref<VRFader> self = this;
     if (PointerInputModule* module = EventSystem::Module()) module->SetEnabled(endAlpha != 1);
-    for (float elapsed = 0; self && elapsed < FadeTime;) {
+    for (float elapsed = 0; self && elapsed < fadeTime;) {
         elapsed += Time::Delta();
-        SetFadeLevel(Lerp(startAlpha, endAlpha, elapsed / FadeTime));
+        SetFadeLevel(Lerp(startAlpha, endAlpha, elapsed / fadeTime));
         co_await EndOfFrame();
     }
 }
@@ -97,8 +97,8 @@ void VRFader::SetUIFade(float level) {
 
 void VRFader::Paint(float alpha) {
     _currentAlpha = alpha;
-    _material->SetMainColor(FadeColor.WithAlpha(alpha));
-    _material->RenderOrder = RenderQueue;
+    _material->SetMainColor(fadeColor.WithAlpha(alpha));
+    _material->RenderOrder = renderQueue;
 }
 
 }  // namespace Quorvil

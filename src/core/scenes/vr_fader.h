@@ -21,11 +21,11 @@ public:
     /// Raises the project's `FadeOutStarted` as it begins.
     static void FadeOut();
     static void FadeIn();
-    static float FadeDuration() { return Instance()->FadeTime; }
+    static float FadeDuration() { return Instance()->fadeTime; }
 
     void Describe(Fields& fields) override;
 
-    /// Takes `FadeTime` and leaves the quad shown. From the start of a fade to black, nothing can be clicked.
+    /// Takes `fadeTime` and leaves the quad shown. From the start of a fade to black, nothing can be clicked.
     Routine Fade(float startAlpha, float endAlpha);
     /// Hides the quad at the end, whatever `endAlpha` is.
     Routine Fade(float startAlpha, float endAlpha, float duration);
@@ -40,10 +40,10 @@ public:
     float UIFadeAlpha() const { return _uiFadeAlpha; }
     MeshRenderer& FadeRenderer() const { return *_renderer; }
 
-    float FadeTime = 2;
-    Color FadeColor{0.01f, 0.01f, 0.01f, 1};
-    bool FadeOnStart = true;
-    int RenderQueue = 5000;
+    float fadeTime = 2;
+    Color fadeColor{0.01f, 0.01f, 0.01f, 1};
+    bool fadeOnStart = true;
+    int renderQueue = 5000;
 
 private:
     void Awake() override;

@@ -6,19 +6,19 @@ namespace Quorvil::QuickPool {
 
 void Pool::Initialize(SceneObject& root) {
     _root = &root;
-    while (TotalCount() < Size) Grow();
+    while (TotalCount() < size) Grow();
 }
 
 void Pool::Grow() {
-    Park(Instantiate(*Prefab, _root->Position(), _root->Rotation()));
+    Park(Instantiate(*prefab, _root->Position(), _root->Rotation()));
 }
 
 void Pool::Park(SceneObject& object) {
     object.SetParent(_root);
-    if (Mode == DespawnMode::Deactivate) {
+    if (mode == DespawnMode::Deactivate) {
         object.SetActive(false);
     } else {
-        object.SetPosition(DespawnPos);
+        object.SetPosition(despawnPos);
     }
     _despawned.emplace_back(&object);
 }
@@ -30,7 +30,7 @@ SceneObject* Pool::Spawn(Vec3 position, Quat rotation) {
     SceneObject& object = *_despawned.front();
     _despawned.erase(_despawned.begin());
     _spawned.emplace_back(&object);
-    if (Mode == DespawnMode::Deactivate) object.SetActive(true);
+    if (mode == DespawnMode::Deactivate) object.SetActive(true);
     object.SetParent(nullptr);
     object.SetPose(position, rotation);
     return &object;

@@ -14,9 +14,9 @@ enum class DespawnMode { Deactivate, Move };
 class Pool {
 public:
     Pool() = default;
-    explicit Pool(const SceneObject& original) : Prefab(&original), Size(1) {}
+    explicit Pool(const SceneObject& original) : prefab(&original), size(1) {}
 
-    /// Makes copies under `root` until there are `Size`.
+    /// Makes copies under `root` until there are `size`.
     void Initialize(SceneObject& root);
     /// Null when none is idle and the pool may not grow.
     SceneObject* Spawn(Vec3 position, Quat rotation);
@@ -35,13 +35,13 @@ public:
     int LeftCount() const { return static_cast<int>(_despawned.size()); }
     int TotalCount() const { return SpawnedCount() + LeftCount(); }
     bool Empty() const { return _despawned.empty(); }
-    std::string PoolName() const { return Prefab ? Prefab->Name() : "None"; }
+    std::string PoolName() const { return prefab ? prefab->Name() : "None"; }
 
-    Ref<const SceneObject> Prefab;
-    DespawnMode Mode = DespawnMode::Deactivate;
-    Vec3 DespawnPos{-100};
+    Ref<const SceneObject> prefab;
+    DespawnMode mode = DespawnMode::Deactivate;
+    Vec3 despawnPos{-100};
     bool AllowGrowth = false;
-    int Size = 0;
+    int size = 0;
 
 private:
     void Grow();

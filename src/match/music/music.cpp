@@ -42,6 +42,7 @@ void Music::Start() {
 
     Channel& channel = QVAudio::Instance->GetChannel(QVAudio::Channels::Music);
     _fight.Open(_music->FightMusic, channel);
+    _build.LogsTracks = true;
     _build.Open(_music->BuildMusic, channel);
 
     ListenToEvents();

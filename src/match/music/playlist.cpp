@@ -1,6 +1,7 @@
 #include "match/music/playlist.h"
 
 #include "core/audio/channel.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 
@@ -38,6 +39,7 @@ void Playlist::ChooseNext(bool play) {
     if (_played.size() == _tracks.size()) _played.clear();
 
     _current = _tracks[index];
+    if (LogsTracks && _current.Clip()) Log::Info("{}", _current.Clip()->AssetName());
     _current.ApplyTo(*_source);
     _source->SetLoop(false);
     _running = play;

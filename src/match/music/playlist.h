@@ -12,6 +12,9 @@ class Channel;
 /// Tracks in random order, none twice within a round, on a source borrowed from a channel.
 class Playlist {
 public:
+    /// Names each track in the log as it is chosen.
+    bool LogsTracks = false;
+
     /// Chooses the first track without playing it. The tracks must outlive the playlist.
     void Open(std::span<const AudioWithVolume> tracks, Channel& channel);
     /// Gives the source back.

@@ -30,7 +30,7 @@ void QVInputModule::Pointer::Describe(Fields& fields) {
 void QVInputModule::Describe(Fields& fields) {
     PointerInputModule::Describe(fields);
     fields.Required("Pointers", Pointers).NotEmpty();
-    fields.Optional("PerformSphereCastForGazepointer", PerformSphereCastForGazepointer);
+    fields.Optional("PerformSphereCastForGazepointer", performSphereCastForGazepointer);
     fields.Optional("SpherecastRadius", SpherecastRadius).Positive();
 }
 
@@ -75,7 +75,7 @@ Vec3 QVInputModule::PhysicalPoint(const PointerEvent& event) {
     if (!raycaster) return Vectors::Zero;
 
     _sphereHits.clear();
-    if (PerformSphereCastForGazepointer) raycaster->Spherecast(event, _sphereHits, SpherecastRadius);
+    if (performSphereCastForGazepointer) raycaster->Spherecast(event, _sphereHits, SpherecastRadius);
     const bool sphereIsNearer = !_sphereHits.empty() && _sphereHits.front().Distance < event.Hit.Distance;
     return sphereIsNearer ? _sphereHits.front().WorldPosition : event.Hit.WorldPosition;
 }

@@ -32,7 +32,7 @@ public:
 
     std::vector<Pointer> Pointers;
     /// Puts a reticle at the depth of the nearest thing within `SpherecastRadius` of its ray.
-    bool PerformSphereCastForGazepointer = false;
+    bool performSphereCastForGazepointer = false;
     float SpherecastRadius = 1;
 
 private:

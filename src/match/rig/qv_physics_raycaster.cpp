@@ -9,7 +9,7 @@ REGISTER_TYPE(QVPhysicsRaycaster);
 
 void QVPhysicsRaycaster::Describe(Fields& fields) {
     fields.Optional("EventMask", EventMask);
-    fields.Optional("SortOrder", SortOrder);
+    fields.Optional("SortOrder", sortOrder);
 }
 
 float QVPhysicsRaycaster::Depth() const {
@@ -43,7 +43,7 @@ void QVPhysicsRaycaster::AppendHits(std::vector<RaycastResult>& results) {
                            .Distance = hit.Distance,
                            .WorldPosition = _hits.front().Point,
                            .WorldNormal = _hits.front().Normal,
-                           .SortingOrder = SortOrder});
+                           .SortingOrder = sortOrder});
     }
 }
 

@@ -21,7 +21,7 @@ public:
     LayerMask FinalEventMask() const;
 
     LayerMask EventMask = LayerMask::Everything();
-    int SortOrder = 0;
+    int sortOrder = 0;
 
 private:
     float Reach() const;

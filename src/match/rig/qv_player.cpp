@@ -108,9 +108,8 @@ void QVPlayer::Subscribe() {
 void QVPlayer::InitializeHeadset() {
     Detector = QVProjectContext::Resolve<DeviceDetector>();
     InitModels(Detector->CurrentDevice());
-    float& height = SaveManager->Settings.Height;
-    if (height == HeightNeverSet) height = InverseLerp(MaxHeadHeight, MinHeadHeight, 0);
-    SetHeight(height);
+    SaveManager->Settings.Height = HeightOrDefault(SaveManager->Settings.Height);
+    SetHeight(SaveManager->Settings.Height);
 }
 
 void QVPlayer::InitNonVR() {
@@ -149,6 +148,10 @@ void QVPlayer::SetHints(bool state) {
 
 void QVPlayer::SetHeight(float t) {
     _headRoot->SetLocalPosition({0, t, 0});
+}
+
+float QVPlayer::HeightOrDefault(float saved) const {
+    return saved == HeightNeverSet ? InverseLerp(MaxHeadHeight, MinHeadHeight, 0) : saved;
 }
 
 Vec3 QVPlayer::CheckSuperWeapon() const {

@@ -4,9 +4,9 @@
 #include "core/localization/localization_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/canvas/text.h"
-#include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/scenes.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -39,7 +39,7 @@ void HintEntry::UpdateLine() const {
     const Vec3 start = Transform->TransformPoint(StartOffset);
     const Vec3 label = start + Transform->TransformVector(Offset);
     _view->Object().SetPosition(label);
-    if (const Camera* camera = Camera::Main()) _view->Object().SetRotation(LookRotation(label - camera->Position()));
+    FaceCamera(_view->Object());
 
     const auto [bottomLeft, topLeft, topRight, bottomRight] = _view->Rect->WorldCorners();
     std::array points{Lerp(start, label, Depth), _left ? bottomRight : bottomLeft, _left ? bottomLeft : bottomRight};

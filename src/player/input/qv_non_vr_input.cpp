@@ -38,8 +38,8 @@ Vec2 QVNonVRInput::Look() const {
 
     const Vec2 look = _look.ReadVector();
     if (_currentDevice == DeviceType::MouseAndKeyboard) return look;
-    // A mouse gives a distance, but a stick a speed. Squaring its tilt leaves room for fine aim.
-    return look * (glm::length(look) * Time::RealDelta() * StickStepsPerSecond);
+    // A mouse gives a distance, but a stick a speed.
+    return look * (Time::RealDelta() * StickStepsPerSecond);
 }
 
 void QVNonVRInput::OnActionPerformed(const InputAction& action, std::string_view deviceName) {

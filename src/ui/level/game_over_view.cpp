@@ -50,7 +50,7 @@ void GameOverView::Describe(Fields& fields) {
 }
 
 void GameOverView::UpdatePresenter(bool win, int rating, int points, int skillPoints) {
-    Log::Info("Rating: {}, Points: {} Win: {}", rating, points, win);
+    Log::Info("Rating: {}, Points: {} Win: {}", rating, points, win ? "True" : "False");
     _missionComplete->SetActive(win);
     _missionFailed->SetActive(!win);
     _win = win;

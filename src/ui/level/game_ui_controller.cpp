@@ -90,6 +90,7 @@ void GameUIController::CheckCanvasGroup() {
 
 void GameUIController::Update() {
     if (_recentring.IsRunning()) return;
+    // The short way round: levels start facing north, and buttons must not slide away from a look across it.
     if (std::abs(DeltaAngle(_currentAngle, HeadYaw())) > RecentreBeyond) _recentring = Run(Recentre());
 }
 

@@ -90,7 +90,6 @@ void HUDView::OnWaveBonus(const WaveBonus& bonus) {
 void HUDView::OnCooldown(float share) {
     _spawnCooldown->SetFillAmount(share);
     _blinking = share < _startBlinkAt;
-    if (!_blinking) _waveImage->SetColor(_startColor);
 }
 
 bool HUDView::InvitesToStart() const {

@@ -17,7 +17,6 @@ namespace Quorvil {
 
 namespace {
 
-constexpr float HeightNeverSet = -1;
 constexpr float HeightSnap = 0.07f;  ///< Metres within which the slider snaps to no offset.
 constexpr float VibrationSeconds = 0.5f;
 
@@ -41,6 +40,7 @@ void SettingsView::SetupListeners() {
     _controls->Clicked.Subscribe(this, &SettingsView::ShowControls);
 
     _rows->Setup();
+    QVAudio::PlayClick();  // The rows have just set the language.
     ApplyQuality();
     _rows->QualityChanged.Subscribe(this, [this] {
         ApplyQuality();
@@ -88,8 +88,8 @@ void SettingsView::RefreshMovementButtons() {
 void SettingsView::SetupHeight() {
     const QVPlayer& player = *Ref(QVSceneContext::Resolve<QVPlayer>());
     Settings& settings = _saveManager->Settings;
-    if (settings.Height == HeightNeverSet) {
-        settings.Height = InverseLerp(player.MaxHeadHeight, player.MinHeadHeight, 0);
+    if (const float height = player.HeightOrDefault(settings.Height); height != settings.Height) {
+        settings.Height = height;
         _saveManager->Save();
     }
     HeightSlider->SetRange(player.MinHeadHeight, player.MaxHeadHeight);
@@ -110,8 +110,10 @@ void SettingsView::OnHeightChanged(float height) {
 
 void SettingsView::ShowControls() {
     QVAudio::PlayClick();
+    // A flat screen has no controllers to label or shake, so it gets the list of keys.
+    if (QVProjectContext::IsNonVREnabled()) return Set(GameUIState::Controls);
+
     _labels.Show();
-    if (QVProjectContext::IsNonVREnabled()) return;
     for (const bool rightHand : {true, false}) {
         QVProjectContext::Resolve<IInput>()->StartVibrationImpulse(1, 1, VibrationSeconds, rightHand);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/level/game_view.h"
 #include "ui/settings/controller_labels.h"
+#include "ui/settings/vibration_pulses.h"
 
 namespace Engine {
 class Button;
@@ -18,6 +19,8 @@ class SettingsRows;
 class SettingsView : public GameView {
 public:
     void Describe(Fields& fields) override;
+    /// A longer trial of the motors than the controls button gives.
+    static Routine VibrationRoutine() { return VibrationPulses(); }
 
     Ref<Slider> HeightSlider;
     Ref<Toggle> TeleportButton;

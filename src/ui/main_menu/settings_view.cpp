@@ -2,21 +2,12 @@
 
 #include "core/audio/qv_audio.h"
 #include "core/context/qv_project_context.h"
-#include "core/input/i_input.h"
 #include "core/localization/localization_manager.h"
 #include "core/save/save_manager.h"
 #include "engine/canvas/controls/button.h"
 #include "ui/views/view_manager.h"
 
 namespace Quorvil::UI::MainMenu {
-
-namespace {
-
-constexpr int Pulses = 6;
-constexpr float PulseSeconds = 0.2f;
-constexpr float RestSeconds = 0.5f;
-
-}  // namespace
 
 REGISTER_TYPE_AS(SettingsView, MainMenuSettingsView);
 
@@ -54,16 +45,6 @@ void SettingsView::TestControls() {
     if (QVProjectContext::IsNonVREnabled()) return Set(MainMenuState::Controls);
     _hints.Show();
     if (!_vibration.IsRunning()) _vibration = Run(VibrationRoutine());
-}
-
-Routine SettingsView::VibrationRoutine() {
-    const Ref<IInput> input = QVProjectContext::Resolve<IInput>();
-    for (int pulse = 0; pulse < Pulses; ++pulse) {
-        for (const bool rightHand : {true, false}) input->SetVibration(1, 1, rightHand);
-        co_await Seconds(PulseSeconds);
-        for (const bool rightHand : {true, false}) input->DisableVibration(rightHand);
-        co_await Seconds(RestSeconds);
-    }
 }
 
 }  // namespace Quorvil::UI::MainMenu

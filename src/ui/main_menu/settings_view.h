@@ -3,6 +3,7 @@
 #include "ui/main_menu/main_menu_state.h"
 #include "ui/settings/controller_labels.h"
 #include "ui/settings/settings_rows.h"
+#include "ui/settings/vibration_pulses.h"
 #include "ui/views/labelled_view.h"
 
 namespace Quorvil::UI::MainMenu {
@@ -26,7 +27,7 @@ private:
     void OnBack() override { GoBack(); }
 
     void TestControls();
-    Routine VibrationRoutine();
+    static Routine VibrationRoutine() { return VibrationPulses(); }
 
     Ref<SettingsRows> _rows;
     ControllerLabels _hints;

@@ -52,8 +52,7 @@ void MoneyOverlay::ShowSP(Vec3 position, int sp) {
 }
 
 void MoneyOverlay::ShowDamage(Vec3 position, float damage) {
-    const Vec3 to = position + Vectors::Up * (Height * DamageRiseShare);
-    Launch({.Label = _moneyText, .Tint = ExpenseColor, .From = position, .To = to, .Scale = DamageScale},
+    Launch({.Label = _moneyText, .Tint = ExpenseColor, .From = position, .Drifts = true, .Scale = DamageScale},
            std::to_string(RoundToInt(damage)));
 }
 
@@ -90,16 +89,16 @@ void MoneyOverlay::Place() {
         _flight.From = _flight.Anchor->Position();
         _flight.To = _flight.From + Vectors::Up * Height;
     }
+    if (_flight.Drifts) _flight.To = Position() + Vectors::Up * (Height * DamageRiseShare);
     const Vec3 position = Lerp(_flight.From, _flight.To, _flight.Age);
     const Camera* camera = Camera::Main();
     const Vec3 sight = camera ? position - camera->Position() : Vectors::Forward;
     Object().SetPose(position, LookRotation(sight));
     Object().SetLocalScale(Vec3(_flight.Scale * std::max(1.0f, Length(sight) / _designDistance)));
 
-    // It fades late, or it could not be read against bright ground.
-    const float alpha = _flight.Tint.a * (1 - _flight.Age * _flight.Age * _flight.Age);
-    _flight.Label->SetColor(_flight.Tint.WithAlpha(alpha));
-    if (_spIcon) _spIcon->SetAlpha(alpha);
+    const Color color = Lerp(_flight.Tint, Colors::Clear, _flight.Age);
+    _flight.Label->SetColor(color);
+    if (_spIcon) _spIcon->SetAlpha(color.a);
 }
 
 MoneyOverlay& MoneyOverlayPool::CreateInstance() {

@@ -37,6 +37,7 @@ private:
         Vec3 From{0};
         Vec3 To{0};
         Ref<SceneObject> Anchor;  ///< While there is one, it stands in for both points.
+        bool Drifts = false;      ///< `To` stays above the popup, so that it rises ever faster.
         float Scale = 1;
         float Age = 0;  ///< A share of the duration.
     };

@@ -5,7 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
-#include "engine/render/camera.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 namespace {
@@ -14,6 +14,8 @@ constexpr float Lift = 0.01f;
 constexpr float LyingFlat = 90;
 
 }  // namespace
+
+REGISTER_TYPE(SuperweaponChargeOverlay);
 
 void SuperweaponChargeOverlay::Describe(Fields& fields) {
     fields.Required("Image", _image);
@@ -27,9 +29,7 @@ void SuperweaponChargeOverlay::Start() {
 }
 
 void SuperweaponChargeOverlay::Update() {
-    const Camera* camera = Camera::Main();
-    if (!camera || !_icon->IsEnabled()) return;
-    _icon->Object().SetRotation(LookRotation(_icon->Position() - camera->Position()));
+    if (_icon->IsEnabled()) FaceCamera(_icon->Object());
 }
 
 void SuperweaponChargeOverlay::Show(Vec3 point, Sprite* icon) {
@@ -61,7 +61,5 @@ void SuperweaponChargeOverlay::Hide() {
     Set(0, Colors::Clear);
     _icon->SetEnabled(false);
 }
-
-REGISTER_TYPE(SuperweaponChargeOverlay);
 
 }  // namespace Quorvil

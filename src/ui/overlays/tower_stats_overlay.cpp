@@ -4,7 +4,7 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"
 #include "engine/canvas/text.h"
-#include "engine/render/camera.h"
+#include "player/face_camera.h"
 
 namespace Quorvil {
 
@@ -19,10 +19,9 @@ void TowerStatsOverlay::Setup(TowerBase& tower) {
 }
 
 void TowerStatsOverlay::Update() {
-    const Camera* camera = Camera::Main();
-    if (!_tower || !camera) return;
+    if (!_tower) return;
     Text->SetText(_tower->GetStats());
-    Object().SetRotation(LookRotation(Position() - camera->Position()));
+    FaceCamera(Object());
 }
 
 }  // namespace Quorvil

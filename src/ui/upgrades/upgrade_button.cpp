@@ -3,6 +3,7 @@
 #include "core/audio/music_container.h"
 #include "core/audio/qv_audio.h"
 #include "engine/assets/fields.h"
+#include "engine/base/random.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -15,6 +16,7 @@ namespace Quorvil {
 REGISTER_TYPE(UpgradeButton);
 
 void UpgradeButton::Describe(Fields& fields) {
+    fields.Optional("Id", Id);
     fields.Required("NodeId", NodeId);
     fields.Required("Tooltip", _tooltip);
     fields.Required("TitleText", _titleText);
@@ -36,6 +38,10 @@ UpgradeTree& UpgradeButton::Tree() const {
 
 Node& UpgradeButton::Node() const {
     return *Tree().Graph->GetNode(NodeId);
+}
+
+void UpgradeButton::GenerateId() {
+    Id = Random::Guid();
 }
 
 void UpgradeButton::Setup(UpgradesTab& tab) {

@@ -20,6 +20,7 @@ class UpgradeButton : public Component, public PointerEnterHandler, public Point
 public:
     void Describe(Fields& fields) override;
 
+    void GenerateId();
     void Setup(UpgradesTab& tab);
     void Set(bool open, bool bought);
     /// The frame blinks for as long as the button is the selected one of its page.
@@ -32,6 +33,7 @@ public:
     UpgradeTree& Tree() const;
     Quorvil::Node& Node() const;
 
+    std::string Id;  ///< A GUID, for tools to tell buttons apart by.
     int NodeId = 0;
     // The state last shown.
     bool Open = false;

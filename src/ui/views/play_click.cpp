@@ -3,7 +3,6 @@
 #include "core/audio/qv_audio.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"
-#include "engine/canvas/controls/selectable.h"
 
 namespace Quorvil {
 
@@ -19,8 +18,7 @@ void PlayClick::OnPointerClick(const PointerEvent&) {
 }
 
 void PlayClick::OnPointerEnter(const PointerEvent&) {
-    const auto* control = Object().Get<Selectable>();
-    if (_playHover && (!control || control->IsInteractable())) QVAudio::PlayHover();
+    if (_playHover) QVAudio::PlayHover();
 }
 
 }  // namespace Quorvil

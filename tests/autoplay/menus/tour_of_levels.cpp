@@ -5,6 +5,7 @@
 #include "core/context/qv_scene_context.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/canvas/controls/selectable.h"
+#include "engine/xr/xr.h"
 #include "match/game_manager.h"
 #include "match/gates/path_blocker.h"
 #include "match/pads/platform.h"
@@ -61,7 +62,8 @@ Routine Tour::VisitPause() {
         co_await _inspector.UseControls(control);
     }
     co_await _person.Click("Settings/ShowControls");
-    co_await _inspector.LookAt("controls", "Settings/ShowControls");
+    co_await _inspector.LookAt("controls", XR::IsActive() ? "Settings/ShowControls" : "MenuPivot/Controls");
+    if (!XR::IsActive()) co_await _person.Click("Controls/Back");
     co_await _person.Click("Settings/Back");
 
     co_await _person.Click("Buttons/Leave");

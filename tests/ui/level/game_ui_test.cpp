@@ -7,6 +7,7 @@
 #include "engine/canvas/events/event_system.h"
 #include "engine/canvas/image.h"
 #include "engine/render/graphics.h"
+#include "support/achievements.h"
 #include "support/panel_test.h"
 #include "ui/level/game_over_view.h"
 #include "ui/level/hint_view.h"
@@ -65,6 +66,14 @@ TEST_F(LevelPanel, BackspaceLeadsFromTheSettingsToThePauseAndOnToTheGame) {
     Press(Key::Backspace);
     EXPECT_EQ(Shown(), GameUIState::Game);
     EXPECT_FALSE(Game().Paused);
+}
+
+TEST_F(LevelPanel, OnAFlatScreenTheControlsButtonListsTheKeys) {
+    OpenSettings();
+    Click("ShowControls");
+    EXPECT_EQ(Shown(), GameUIState::Controls);
+    Press(Key::Backspace);
+    EXPECT_EQ(Shown(), GameUIState::Settings);
 }
 
 TEST_F(LevelPanel, AConfirmedExitCannotBeCalledOff) {
@@ -149,6 +158,17 @@ TEST_F(LevelPanel, AWinIsRecordedAndCountedUp) {
     EXPECT_FALSE(CountSoundLoops());
     EXPECT_EQ(Service<SaveManager>().RatingForLevel(4), 1);
     EXPECT_TRUE(Service<SaveManager>().IsLevelOpen(5));
+}
+
+TEST_F(LevelPanel, OnlyAWinWithATenthOfTheBaseLeftIsPyrrhic) {
+    for (const int health : {11, 10}) {
+        Restart();
+        LoadArena();
+        Game().ReceiveDamage(Game().StartHp - health);
+        Game().GameOver(true);
+        ASSERT_TRUE(StepUntil([] { return Shown() == GameUIState::GameOver; }, 10));
+        EXPECT_EQ(std::ranges::count(UnlockedAchievements(), "PYRRIC_VICTORY"), health == 10);
+    }
 }
 
 TEST_F(LevelPanel, LeavingDuringTheCountEndsItsSound) {
