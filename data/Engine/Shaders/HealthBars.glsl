@@ -9,18 +9,20 @@ const int MaxBars = 64;
 uniform float _HealthValues[MaxBars];
 uniform float _ShieldValues[MaxBars];
 uniform float _DrawValues[MaxBars];
+uniform float _Thickness;  // = 1.6
 
 void main() {
     vPlace = aPosition.xy + 0.5;
     vFill = vec2(_HealthValues[gl_InstanceID], _ShieldValues[gl_InstanceID]);
-    gl_Position = uWorldToClip * (ObjectToWorld() * vec4(aPosition * _DrawValues[gl_InstanceID], 1.0));
+    vec3 corner = aPosition * vec3(1.0, _Thickness, 1.0) * _DrawValues[gl_InstanceID];
+    gl_Position = uWorldToClip * (ObjectToWorld() * vec4(corner, 1.0));
 }
 #endif
 
 #ifdef FRAGMENT
-uniform vec4 _HealthColor;  // = 1 0.82 0.3 1
+uniform vec4 _HealthColor;  // = 1 0.95 0.6 1
 uniform vec4 _HurtColor;    // = 1 0.25 0.15 1
-uniform vec4 _ShieldColor;  // = 0.55 0.85 1 1
+uniform vec4 _ShieldColor;  // = 1 0.5 0.85 1
 uniform vec4 _FrameColor;   // = 0.04 0.05 0.08 0.85
 
 // How much of this pixel lies in the box.
@@ -31,8 +33,8 @@ float Inside(vec2 low, vec2 high) {
 }
 
 void main() {
-    const vec2 Border = vec2(0.025, 0.11);
-    const float HealthTop = 0.66;
+    const vec2 Border = vec2(0.035, 0.1);
+    const float HealthTop = 0.62;
     vec2 ends = mix(vec2(Border.x), vec2(1.0 - Border.x), vFill);
     vec4 color = _FrameColor;
     vec4 health = mix(_HurtColor, _HealthColor, smoothstep(0.2, 0.7, vFill.x));

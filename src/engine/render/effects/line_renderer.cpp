@@ -45,7 +45,8 @@ void LineRenderer::Submit(DrawList& list) {
         const float along = point.U / length;
         point.Width = Lerp(StartWidth, EndWidth, along);
         point.Tint = Lerp(StartColor, EndColor, along);
-        point.U = (TextureLength > 0 ? point.U / TextureLength : along) - scroll;
+        // Counted from the end, so that the patterns of lines which merge on their way there coincide.
+        point.U = (TextureLength > 0 ? (point.U - length) / TextureLength : along) - scroll;
     }
     MeshData& mesh = list.Scratch();
     AddRibbon(mesh, _ribbon, Alignment, list);
