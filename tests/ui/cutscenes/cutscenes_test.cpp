@@ -70,7 +70,7 @@ TEST_F(Cutscenes, GoBlackAwayFromTheSpotWithoutFlickeringAtItsEdge) {
     const struct {
         float Metres;
         bool Black;
-    } steps[] = {{0.35f, false}, {0.45f, true}, {0.25f, true}, {0.15f, false}};
+    } steps[] = {{1.25f, false}, {1.35f, true}, {1.15f, true}, {1.05f, false}};
     for (const auto& [metres, black] : steps) {
         Headset->State.Head.Position.x = metres;
         StepSeconds(FadeSeconds);
