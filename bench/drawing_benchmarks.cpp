@@ -44,6 +44,23 @@ std::vector<View> ViewsToTry() {
     return views;
 }
 
+/// Seconds of processor time.
+struct LoadCost {
+    double Loading = 0;
+    double Drawing = 0;  ///< The first picture, for which the land and the models are built.
+
+    double Total() const { return Loading + Drawing; }
+};
+
+LoadCost LoadAndShow(int mission, Screen& screen) {
+    TimedGame game(mission);
+    screen.Show();
+    const double loading = game.Load(mission);
+    const double start = ThreadSeconds();
+    screen.Show();
+    return {loading, ThreadSeconds() - start};
+}
+
 }  // namespace
 
 void WorstView(benchmark::State& state, const Extent& extent) {
@@ -83,8 +100,7 @@ void SoftwareFrame(benchmark::State& state, const Extent& extent) {
 
     Screen screen(1280, 720);
     TimedGame game(extent.HeaviestMission);
-    SteadyFight fight(game, extent.HeaviestMission, Creeps);
-    game.StepFor(extent.WarmUpSeconds);
+    SteadyFight fight(game, extent.HeaviestMission, Creeps, extent.WarmUpSeconds);
     Graphics::SetQualityLevel(0);
     screen.Show();
 
@@ -103,22 +119,19 @@ void SoftwareFrame(benchmark::State& state, const Extent& extent) {
 
 void LoadLevel(benchmark::State& state, const Extent& extent) {
     Screen screen(SmallSide, SmallSide);
-    for ([[maybe_unused]] auto iteration : state) {
-        double slowest = 0;
-        for (const int mission : extent.Missions) {
-            TimedGame game(mission);
-            screen.Show();
-            const double loading = game.Load(mission);
-            const double start = ThreadSeconds();
-            screen.Show();
-            const double drawing = ThreadSeconds() - start;
+    // A software renderer turns shaders into code only as they first draw, which a loading screen cannot forestall.
+    state.counters["first_ever_ms"] = Milliseconds(LoadAndShow(extent.Missions.front(), screen).Total());
 
-            if (loading + drawing < slowest) continue;
-            slowest = loading + drawing;
+    for ([[maybe_unused]] auto iteration : state) {
+        LoadCost slowest;
+        for (const int mission : extent.Missions) {
+            const LoadCost cost = LoadAndShow(mission, screen);
+            if (cost.Total() < slowest.Total()) continue;
+            slowest = cost;
             state.counters["mission"] = mission;
-            state.counters["first_draw_ms"] = Milliseconds(drawing);
         }
-        state.SetIterationTime(slowest);
+        state.counters["first_draw_ms"] = Milliseconds(slowest.Drawing);
+        state.SetIterationTime(slowest.Total());
     }
 }
 

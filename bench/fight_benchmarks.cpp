@@ -33,8 +33,7 @@ void Describe(const SteadyFight& fight, benchmark::State& state) {
 
 void Fight(benchmark::State& state, const Extent& extent) {
     TimedGame game(extent.HeaviestMission);
-    SteadyFight fight(game, extent.HeaviestMission, static_cast<int>(state.range(0)));
-    game.StepFor(extent.WarmUpSeconds);
+    SteadyFight fight(game, extent.HeaviestMission, static_cast<int>(state.range(0)), extent.WarmUpSeconds);
     BareFloor floor(fight);
     WarmUp(floor);
 
@@ -63,8 +62,7 @@ void Fight(benchmark::State& state, const Extent& extent) {
 
 void Floor(benchmark::State& state, const Extent& extent) {
     TimedGame game(extent.HeaviestMission);
-    const SteadyFight fight(game, extent.HeaviestMission, static_cast<int>(state.range(0)));
-    game.StepFor(extent.WarmUpSeconds);
+    const SteadyFight fight(game, extent.HeaviestMission, static_cast<int>(state.range(0)), extent.WarmUpSeconds);
     BareFloor floor(fight);
     WarmUp(floor);
 

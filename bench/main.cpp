@@ -16,7 +16,7 @@ Extent FullExtent() {
     return {.Missions = missions,
             .HeaviestMission = HeaviestMission,
             .PlaySeconds = 30 * 60,
-            .WarmUpSeconds = 90,
+            .WarmUpSeconds = 45,
             .FightFrames = TimedGame::FramesIn(30),
             .DrawnFrames = 60};
 }

@@ -18,7 +18,7 @@ std::vector<double> PlayAndTime(int mission, float maxSeconds) {
 
 /// Plays the opening of every mission, and gives the most memory that was resident at the end of one.
 double PlayOpenings(TimedGame& game, const Extent& extent) {
-    constexpr float OpeningSeconds = 60;
+    constexpr float OpeningSeconds = 45;
 
     double most = 0;
     for (const int mission : extent.Missions) {

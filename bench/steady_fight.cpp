@@ -42,7 +42,7 @@ bool IsNearGoal(const SteadyFight::Walker& walker) {
 
 }  // namespace
 
-SteadyFight::SteadyFight(TimedGame& game, int mission, int creepCount) : _game(game) {
+SteadyFight::SteadyFight(TimedGame& game, int mission, int creepCount, float warmUpSeconds) : _game(game) {
     game.Load(mission);
     game.StartFirstWave();
     _match = QVSceneContext::Resolve<GameManager>();
@@ -53,11 +53,12 @@ SteadyFight::SteadyFight(TimedGame& game, int mission, int creepCount) : _game(g
     FindWays();
     AddPads();
     BuildTowers();
-    WarmPools(creepCount);
-    SpreadCreeps(creepCount);
     Events::Subscribe<CreepReceivedDamage>(this, [this] { ++Hits; });
     Events::Subscribe<CreepDied>(this, [this] { ++Deaths; });
     Routines::Run(this, KeepGoing());
+    WarmPools(creepCount, warmUpSeconds);
+    SpreadCreeps(creepCount);
+    game.StepFor(warmUpSeconds);
 }
 
 void SteadyFight::FindWays() {
@@ -105,20 +106,25 @@ void SteadyFight::BuildTowers() {
     }
 }
 
-/// A pool grows whenever more is asked of it than ever before. After so many deaths at once, no frame does.
-void SteadyFight::WarmPools(int creepCount) {
-    SpreadCreeps(creepCount);
-    for (const Walker& walker : std::exchange(_walkers, {})) walker.Creep->ApplyDamage(Plenty, 1, false);
+/// A pool grows whenever more is asked of it than ever before. So a fight twice as large comes first.
+void SteadyFight::WarmPools(int creepCount, float seconds) {
+    SpreadCreeps(2 * creepCount);
+    _game.StepFor(seconds);
+    for (const Walker& walker : std::exchange(_walkers, {})) {
+        if (walker.Creep) walker.Creep->ApplyDamage(Plenty, 1, false);
+    }
 }
 
 void SteadyFight::SpreadCreeps(int count) {
+    constexpr float ShareOfWay = 0.85f;  // None starts at the base's door.
+
     const std::vector<int> kinds = CreepKinds();
     SceneObject& start = Scenes::Create("Start");
     for (int i = 0; i < count; ++i) {
         const std::size_t lane = i % _ways.size();
         Walker& walker = _walkers.emplace_back(Walker{kinds[i % kinds.size()], _match->Spawners()[lane], _ways[lane]});
         const std::vector<Vec3>& way = walker.Way->Points;
-        start.SetPosition(way[i * way.size() / count]);
+        start.SetPosition(way[i * RoundToInt(ShareOfWay * static_cast<float>(way.size())) / count]);
         Send(walker, start);
     }
 }
@@ -136,6 +142,7 @@ Routine SteadyFight::KeepGoing() {
     constexpr int FramesPerRound = 8;
 
     while (true) {
+        if (_match->CurrentMode.Value() != GameState::Fighting) throw std::runtime_error("the fight has ended");
         for (Walker& walker : _walkers) {
             if (walker.Creep && IsNearGoal(walker)) walker.Creep->ApplyDamage(Plenty, 1, false);
             if (!walker.Creep) Send(walker, walker.From->StartPoint->Object());

@@ -26,8 +26,8 @@ public:
         LivingCreep Creep;
     };
 
-    /// Loads the mission and sets the fight going.
-    SteadyFight(TimedGame& game, int mission, int creepCount);
+    /// Loads the mission and lets the fight settle.
+    SteadyFight(TimedGame& game, int mission, int creepCount, float warmUpSeconds);
 
     /// One frame. The kills and the new creeps are part of it.
     FrameCost Step() { return _game.Step(); }
@@ -42,7 +42,7 @@ private:
     void FindWays();
     void AddPads();
     void BuildTowers();
-    void WarmPools(int creepCount);
+    void WarmPools(int creepCount, float seconds);
     void SpreadCreeps(int count);
     void Send(Walker& walker, SceneObject& start);
     Routine KeepGoing();

@@ -1,7 +1,5 @@
 #include "engine/render/texture_atlas.h"
 
-#include <bit>
-
 namespace Engine {
 namespace {
 
@@ -9,6 +7,12 @@ constexpr int Width = 2048;
 constexpr int MaxHeight = 4096;
 /// Rows come in steps of this height, so that pictures of nearly one size share them.
 constexpr int HeightStep = 8;
+/// The sheet grows by this much at a time. A power of two, so that the smaller mipmaps stay in register.
+constexpr int GrowthStep = 256;
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
 
 }  // namespace
 
@@ -17,14 +21,16 @@ TextureAtlas::TextureAtlas(int channels) : _texture(Bitmap::Blank(Width, 1, chan
 }
 
 std::optional<glm::ivec2> TextureAtlas::Add(const Bitmap& picture) {
-    Row* row = FindRow(picture.Width, (picture.Height + HeightStep - 1) / HeightStep * HeightStep);
+    Row* row = FindRow(picture.Width, RoundUp(picture.Height, HeightStep));
     if (!row) return std::nullopt;
     const glm::ivec2 corner(row->UsedWidth, row->Bottom);
     row->UsedWidth += picture.Width;
 
     if (const int top = row->Bottom + row->Height; top > _texture.Height()) {
         Bitmap& grown = _texture.EditPixels();
-        grown.Height = static_cast<int>(std::bit_ceil<unsigned>(top));
+        grown.Height = RoundUp(top, GrowthStep);
+        // What is only reserved takes no memory, and the sheet never has to be moved.
+        grown.Bytes.reserve(static_cast<std::size_t>(Width) * MaxHeight * grown.Channels);
         grown.Bytes.resize(static_cast<std::size_t>(Width) * grown.Height * grown.Channels);
     }
     Bitmap& sheet = _texture.EditRows(corner.y, picture.Height);

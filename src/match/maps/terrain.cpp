@@ -38,7 +38,10 @@ Terrain::Geometry Terrain::Build() const {
     const LandShape shape(_map, _style, static_cast<std::uint32_t>(_seed));
     const std::vector<LandFacet> facets = LayFacets(shape);
 
+    // More than any land has. Growing to its size step by step would take as long as making it.
+    constexpr std::size_t MostVertices = 150'000;
     Geometry geometry;
+    geometry.Land.Vertices.reserve(MostVertices);
     GroundMesher mesher(_style, geometry.Land, geometry.Pools);
     RandomStream grain(shape.Seed());
     for (const LandFacet& facet : facets) mesher.Add(facet, grain.Range(-1.0f, 1.0f));
