@@ -20,6 +20,7 @@ void main() {
 uniform vec4 _CrestColor;  // = 0.75 0.93 0.96 1
 uniform float _WaveSize;   // = 0.5
 uniform float _Flow;       // = 0.25
+uniform float _Crust;      // How dark the plates that float between the crests are.
 uniform float _Glow;       // 0 for water; from 1 up it shines by itself and mirrors nothing.
 
 void main() {
@@ -31,9 +32,12 @@ void main() {
                       SmoothNoise(mat2(1.1, 0.8, -0.8, 1.1) * place - drift * vec2(0.4, 0.9))) - 0.5;
     // Far away the pattern would only shimmer.
     float detail = 1.0 / (1.0 + range * range * 0.002 / _WaveSize);
-    float crest = smoothstep(0.09, 0.02, abs(waves.x + waves.y * 0.8)) * detail;
+    float fromCrest = abs(waves.x + waves.y * 0.8);
+    float crest = smoothstep(0.09, 0.02, fromCrest) * detail;
     vec3 albedo = ToLinear(mix(vColor.rgb * (1.0 + (waves.x - waves.y) * 0.3 * detail), _CrestColor.rgb,
                                crest * _CrestColor.a));
+    float plate = smoothstep(0.2, 0.2 + fwidth(fromCrest) * 1.5 + 0.004, fromCrest) * 0.6 + Saturate(fromCrest * 1.2);
+    albedo *= 1.0 - _Crust * Saturate(plate) * detail;
     const float SlagShade = 0.08;
     albedo = mix(vec3(albedo.r * SlagShade), albedo, vHeat);
 
