@@ -25,6 +25,7 @@ function(quorvil_autoplay name)
     endif()
 endfunction()
 
+quorvil_autoplay(WinsTheCampaign --campaign)
 quorvil_autoplay(PassesTheTutorial --mission 0)
 quorvil_autoplay(PassesTheTutorialInVr --mission 0 --vr)
 quorvil_autoplay(PlaysFromTheMenuThroughMission1InVr --campaign --until 1 --vr)
@@ -36,6 +37,9 @@ endforeach()
 
 foreach(mission RANGE 1 30)
     quorvil_autoplay(LosesMission${mission}WhenIdle --mission ${mission} --player idle LOSES)
+endforeach()
+foreach(mission RANGE 26 30)
+    quorvil_autoplay(LosesMission${mission}WithoutUpgrades --mission ${mission} --no-upgrades LOSES)
 endforeach()
 
 # Shows that every benchmark still runs. Its times are not judged.

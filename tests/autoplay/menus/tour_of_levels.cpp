@@ -110,6 +110,12 @@ Routine Tour::LookAtMenuOf(std::string name, Ref<Component> site) {
     co_await ClickSite(_person, site);
     co_await RealSeconds(AMoment);
     co_await Expect(name.c_str(), Patience, [] { return Menu().IsOpen(); });
+    // A button shows its title while it is pointed at.
+    for (const Ref<Selectable>& button : Person::UsableControls(Menu().Object())) {
+        co_await _person.AimAt(Tool::Pointer, button->Position());
+        co_await RealSeconds(AMoment);
+        _inspector.ReadTexts();
+    }
     co_await _inspector.Look(name);
 }
 
