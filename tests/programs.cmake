@@ -45,3 +45,13 @@ endforeach()
 # Shows that every benchmark still runs. Its times are not judged.
 add_test(NAME Bench.RunsEveryBenchmark COMMAND ${with_display} $<TARGET_FILE:quorvil-bench> --brief)
 set_tests_properties(Bench.RunsEveryBenchmark PROPERTIES RESOURCE_LOCK display)
+
+# A short round of each attack; docs/testing.md has the long ones.
+add_test(NAME Attack.Monkey COMMAND quorvil-monkey --rounds 3 --seconds 200)
+add_test(NAME Attack.MonkeyInHeadset COMMAND ${with_display} $<TARGET_FILE:quorvil-monkey> --vr --seconds 200 --draw-every 1000)
+add_test(NAME Attack.Pacing COMMAND quorvil-pacing 2)
+add_test(NAME Attack.Kill COMMAND quorvil-kill --kills 16)
+add_test(NAME Attack.Fuzz COMMAND quorvil-fuzz --runs 100)
+add_test(NAME Attack.HostileMachine
+    COMMAND ${with_display} ${CMAKE_CURRENT_SOURCE_DIR}/attacks/machine/hostile_machine.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
+set_tests_properties(Attack.MonkeyInHeadset Attack.HostileMachine PROPERTIES RESOURCE_LOCK display)

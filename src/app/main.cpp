@@ -45,8 +45,15 @@ bool CheckScene(const Arguments& arguments) {
 
 int Play(const Arguments& arguments) {
     if (!CheckScene(arguments)) return UsageError;
+    const WorldOptions options = OptionsFor(arguments);
+    const Files::FolderLock lock(options.PlayerFolder);
+    if (lock.IsTakenByAnother()) {
+        throw std::runtime_error(
+            fmt::format("Quorvil is already running. A second copy would overwrite the progress that it saves in {}.",
+                        options.PlayerFolder.string()));
+    }
     GameWindow window(arguments.Window);
-    World world(OptionsFor(arguments));
+    World world(options);
     return window.Run(world, arguments.Scene);
 }
 

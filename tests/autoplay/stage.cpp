@@ -18,19 +18,12 @@ namespace fs = std::filesystem;
 constexpr int PictureWidth = 1280;
 constexpr int PictureHeight = 720;
 constexpr int EyePictureSide = 900;
-constexpr int MirrorSide = 64;  // Nobody sees the window.
-
-fs::path MakeTemporaryFolder() {
-    std::string path = fs::temp_directory_path() / "quorvil-autoplay-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    return path;
-}
+constexpr int UnseenSide = 64;  // Of the window, and of the frames that are drawn only to be drawn.
 
 }  // namespace
 
 Stage::Stage(StageOptions options)
     : _options(std::move(options)),
-      _playerFolder(MakeTemporaryFolder()),
       _log([this](LogLevel level, std::string_view text) {
           _errors += level == LogLevel::Error;
           if (level != LogLevel::Info)
@@ -39,13 +32,14 @@ Stage::Stage(StageOptions options)
     unsetenv("QUORVIL_STORE");
     const bool pictures = !_options.Shots.empty();
     if (pictures) fs::create_directories(_options.Shots);
-    if (pictures || _options.Vr) {
+    if (pictures || _options.Vr || _options.DrawEvery > 0) {
         _display = Display::Open(
-            {.Title = "Quorvil", .FullScreen = false, .Width = MirrorSide, .Height = MirrorSide, .Hidden = true});
+            {.Title = "Quorvil", .FullScreen = false, .Width = UnseenSide, .Height = UnseenSide, .Hidden = true});
         _graphics.emplace();
     }
+    if (_options.PlayerFolder.empty()) _options.PlayerFolder = _ownFolder.Path();
     if (_options.Vr) {
-        XrRuntime::TestHardware hardware;
+        XrRuntime::TestHardware hardware = _options.Hardware;
         if (pictures) hardware.EyeWidth = hardware.EyeHeight = EyePictureSide;
         _body = std::make_unique<HeadsetBody>(_headset.emplace(hardware));
     } else {
@@ -57,7 +51,7 @@ Stage::Stage(StageOptions options)
 void Stage::Restart() {
     _world.reset();
     _world.emplace(
-        WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _playerFolder, .Seed = _options.Seed});
+        WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _options.PlayerFolder, .Seed = _options.Seed});
     if (_headset) XR::Attach(MakeOpenXrHeadset(*_display, *_graphics));
 
     QVProjectContext::Load();
@@ -65,12 +59,6 @@ void Stage::Restart() {
     const auto& languages = LocalizationManager::Languages();
     const auto language = std::ranges::find(languages, _options.Language) - languages.begin();
     QVProjectContext::Resolve<SaveManager>()->SetLanguage(static_cast<int>(language));
-}
-
-Stage::~Stage() {
-    _world.reset();
-    std::error_code ignored;
-    fs::remove_all(_playerFolder, ignored);
 }
 
 bool Stage::Run(Routine script, float maxSeconds) {
@@ -97,10 +85,13 @@ bool Stage::Run(Routine script, float maxSeconds) {
 void Stage::Step() {
     // The runtime says at the start of a frame whether it wants it drawn.
     const int drawnBefore = _headset ? _headset->FramesDrawn : 0;
-    if (_headset && !_wantedPicture.empty()) _headset->FramesToDraw = 1;
+    const bool draws = _options.DrawEvery > 0 && Time::Frame() % _options.DrawEvery == 0;
+    if (_headset && (draws || !_wantedPicture.empty())) _headset->FramesToDraw = 1;
 
-    _world->Step(XR::FrameSeconds() > 0 ? XR::FrameSeconds() : _options.FrameSeconds);
+    const float seconds = XR::FrameSeconds() > 0 ? XR::FrameSeconds() : _options.FrameSeconds;
+    _world->Step(std::max(seconds, std::exchange(_stall, 0)));
     if (XR::IsActive()) XR::DrawFrame();
+    if (draws && !_headset) _graphics->Capture(UnseenSide, UnseenSide);
 
     if (!_wantedPicture.empty() && (!_headset || _headset->FramesDrawn > drawnBefore)) SavePicture();
 }

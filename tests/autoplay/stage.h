@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/bodies/body.h"
+#include "autoplay/temporary_folder.h"
 #include "core/localization/language.h"
 #include "engine/platform/display.h"
 #include "engine/render/graphics_device.h"
@@ -22,22 +23,26 @@ struct StageOptions {
     std::vector<std::filesystem::path> DataFolders;  ///< Empty for the game's own.
     std::filesystem::path Shots;                     ///< Where pictures go; empty for none.
     float FrameSeconds = SteppedClock::DefaultStep;  ///< On the flat screen. A headset brings its own.
+    std::filesystem::path PlayerFolder;              ///< Empty for a new one, which ends with the stage.
+    XrRuntime::TestHardware Hardware;
+    int DrawEvery = 0;  ///< Draws one frame in so many, small and for nobody to see.
 };
 
-/// The real game, booted from no save in a folder of its own, on a stepped clock. It needs a display only for pictures
-/// or the headset.
+/// The real game on a stepped clock. It needs a display only for drawing or the headset.
 class Stage {
 public:
     explicit Stage(StageOptions options);
-    ~Stage();
 
     /// Steps the game until the script ends. False if it gave up or ran out of time, or an error was logged.
     bool Run(Routine script, float maxSeconds);
     void Step();
+    /// Makes the next frame last this long.
+    void Stall(float seconds) { _stall = seconds; }
     /// Ends the game and boots it again, on what it has saved.
     void Restart();
 
     Body& GetBody() const { return *_body; }
+    bool IsVr() const { return _options.Vr; }
     /// Only in VR.
     XrRuntime::TestHeadset& Headset() { return _headset.value(); }
     std::uint64_t Seed() const { return _options.Seed; }
@@ -50,7 +55,8 @@ private:
     void SavePicture();
 
     StageOptions _options;
-    std::filesystem::path _playerFolder;
+    TemporaryFolder _ownFolder;
+    float _stall = 0;
     int _errors = 0;
     int _pictures = 0;
     std::filesystem::path _wantedPicture;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,8 +71,8 @@ void Replace(const fs::path& path, std::string_view content) {
     fs::create_directories(folder, error);
     if (error) Fail("write", path, error.value());
 
-    // Named by process, so that two copies of a program cannot write into each other's.
-    const fs::path aside = fmt::format("{}.{}.tmp", path.string(), getpid());
+    // Always the same name, so that the next write clears away what a crash has left.
+    const fs::path aside = path.string() + ".tmp";
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) Fail("write", path);
     if (!file.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
@@ -87,6 +88,17 @@ fs::path WriteNew(const fs::path& path, std::string_view content) {
         if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
         return name;
     }
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    _takenByAnother = flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 std::vector<fs::path> InstalledDataFolders() {

@@ -130,7 +130,7 @@ TEST_F(Saves, AnUnreadableRecordIsKeptOnceAndCostsNoOther) {
 
 TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
     // A folder in the way of the temporary file stops even root.
-    const fs::path obstacle = File(fmt::format("save.json.{}.tmp", getpid()));
+    const fs::path obstacle = File("save.json.tmp");
     Boot();
     const std::string before = Files::Read(File());
     fs::create_directories(obstacle);

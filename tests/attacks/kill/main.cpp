@@ -1,0 +1,141 @@
+#include <csignal>
+#include <ctime>
+
+#include <CLI/CLI.hpp>
+
+#include "attacks/child_process.h"
+#include "attacks/dice.h"
+#include "autoplay/playing/progress.h"
+#include "autoplay/stage.h"
+#include "core/context/qv_project_context.h"
+#include "core/context/qv_scene_context.h"
+#include "core/save/save_manager.h"
+#include "engine/scene/scenes.h"
+#include "match/game_manager.h"
+#include "match/upgrades/upgrade_graph.h"
+#include "match/upgrades/upgrade_manager.h"
+#include "ui/upgrades/upgrade_tree.h"
+
+namespace Quorvil::Attacks {
+namespace {
+
+using namespace Autoplay;
+namespace fs = std::filesystem;
+
+constexpr int Mission = 3;
+
+/// Something that changes several parts of the progress at once.
+struct Deed {
+    const char* Name;
+    std::string Scene;
+    void (*Do)();
+};
+
+void Win() {
+    QVSceneContext::Resolve<GameManager>()->GameOver(true);
+}
+
+void Buy() {
+    const Node& node = *Ref(NextPurchase());
+    for (UpgradeTree* tree : Scenes::FindAll<UpgradeTree>(Inactive::Include)) {
+        if (tree->Graph == node.Graph) tree->Buy(node);
+    }
+}
+
+/// What the next start finds.
+std::string ProgressIn(const fs::path& folder) {
+    const Stage stage({.PlayerFolder = folder});
+    SaveManager& saves = *QVProjectContext::Resolve<SaveManager>();
+    UpgradeManager& upgrades = *QVProjectContext::Resolve<UpgradeManager>();
+    std::string progress = fmt::format("{} points, mission {}, bought", upgrades.SkillPoints(), saves.GetLastLevel());
+    for (const auto& graph : upgrades.Graphs()) {
+        for (const auto& node : graph->Nodes) progress += upgrades.Get(*graph, node->Id) ? '+' : '-';
+    }
+    return progress + saves.Data().ToJson();
+}
+
+/// The kernel's timer is far more punctual than a second process on a busy machine.
+void KillThisProcessIn(double seconds) {
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    const auto [whole, nanoseconds] = std::lldiv(std::llround(seconds * std::nano::den) + 1, std::nano::den);
+    const itimerspec when{.it_value = {whole, nanoseconds}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+        throw std::runtime_error("cannot set a timer");
+}
+
+/// False when the deed was done before the kill came.
+bool Interrupt(const Deed& deed, const fs::path& folder, double afterSeconds) {
+    const int status = RunInChild([&] {
+        Stage stage({.PlayerFolder = folder});
+        Scenes::Load(deed.Scene);
+        for (int frame = 0; frame < 3; ++frame) stage.Step();
+        KillThisProcessIn(afterSeconds);
+        deed.Do();
+        _exit(stage.Errors() > 0);
+        return false;
+    });
+    if (status != 0 && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+        throw std::runtime_error("the game failed by itself");
+    return status != 0;
+}
+
+int LeftOverFiles(const fs::path& folder) {
+    const auto isLeftOver = [](const fs::path& file) {
+        return file.filename().string().starts_with("save.json.");
+    };
+    return static_cast<int>(std::ranges::count_if(fs::directory_iterator(folder), isLeftOver));
+}
+
+bool Attack(const Deed& deed, int kills, Dice& dice) {
+    constexpr double Never = 600;
+
+    const TemporaryFolder folder;
+    const fs::path save = folder.Path() / "save.json";
+    const fs::path original = folder.Path() / "original";
+    {
+        const Stage stage({.PlayerFolder = folder.Path()});
+        PrepareProgress(Mission, false);
+    }
+    fs::copy_file(save, original);
+    const std::string before = ProgressIn(folder.Path());
+    Interrupt(deed, folder.Path(), Never);
+    const std::string after = ProgressIn(folder.Path());
+    if (before == after) throw std::runtime_error("the deed saved nothing");
+
+    int old = 0, fresh = 0, torn = 0, mostLeftOver = 0;
+    // The span in which the kills fall settles at a little more than the deed takes on this disk.
+    for (double span = 0.005; old + fresh + torn < kills;) {
+        fs::copy_file(original, save, fs::copy_options::overwrite_existing);
+        const bool killed = Interrupt(deed, folder.Path(), span * dice.Value());
+        span *= killed ? 1.1 : 0.7;
+        if (!killed) continue;
+        mostLeftOver = std::max(mostLeftOver, LeftOverFiles(folder.Path()));
+        const std::string found = ProgressIn(folder.Path());
+        ++(found == before ? old : found == after ? fresh : torn);
+    }
+    fmt::print("{}: {} kills left the old progress, {} the new and {} neither; at most {} files were left over\n",
+               deed.Name, old, fresh, torn, mostLeftOver);
+    return torn == 0 && mostLeftOver <= 1;
+}
+
+}  // namespace
+}  // namespace Quorvil::Attacks
+
+int main(int argc, char** argv) try {
+    using namespace Quorvil::Attacks;
+    int kills = 200;
+    std::uint64_t seed = 1;
+    CLI::App app("Kills Quorvil while it saves. Succeeds if the next start always finds the old progress or the new.");
+    app.add_option("--kills", kills, "Half during a win, half during a purchase");
+    app.add_option("--seed", seed, "For the moments of the kills");
+    CLI11_PARSE(app, argc, argv);
+
+    Dice dice(seed);
+    const bool wins = Attack({"a win", Quorvil::Missions::SceneName(Mission), Win}, kills / 2, dice);
+    const bool purchases = Attack({"a purchase", "Missions", Buy}, kills / 2, dice);
+    return wins && purchases ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+}
