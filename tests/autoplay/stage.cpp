@@ -90,7 +90,8 @@ void Stage::Step() {
 
     const float seconds = XR::FrameSeconds() > 0 ? XR::FrameSeconds() : _options.FrameSeconds;
     _world->Step(std::max(seconds, std::exchange(_stall, 0)));
-    if (XR::IsActive()) XR::DrawFrame();
+    // While nobody wears the headset, this would draw every frame in the window.
+    if (XR::IsActive() && (XR::IsMounted() || _headset->FramesToDraw > 0)) XR::DrawFrame();
     if (draws && !_headset) _graphics->Capture(UnseenSide, UnseenSide);
 
     if (!_wantedPicture.empty() && (!_headset || _headset->FramesDrawn > drawnBefore)) SavePicture();

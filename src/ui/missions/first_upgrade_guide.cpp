@@ -2,6 +2,7 @@
 
 #include "core/context/qv_project_context.h"
 #include "engine/assets/fields.h"
+#include "match/upgrades/node.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
 #include "ui/upgrades/upgrade_button.h"
@@ -23,7 +24,10 @@ void FirstUpgradeGuide::Describe(Fields& fields) {
 }
 
 bool FirstUpgradeGuide::IsDue() const {
-    return QVProjectContext::Resolve<UpgradeManager>()->GetLastLevel() == 1 && !IsTowerBought();
+    const UpgradeManager& upgrades = *Ref(QVProjectContext::Resolve<UpgradeManager>());
+    // The guide locks the map until the tower is bought, which would be for ever without the points.
+    const bool affordable = upgrades.SkillPoints() >= Ref(_electricTowerGraph->GetNode(0))->Cost;
+    return upgrades.GetLastLevel() == 1 && !IsTowerBought() && affordable;
 }
 
 bool FirstUpgradeGuide::IsTowerBought() const {

@@ -3,6 +3,7 @@
 #include "core/audio/music_container.h"
 #include "core/audio/qv_audio.h"
 #include "core/context/qv_project_context.h"
+#include "core/save/save_manager.h"
 #include "engine/assets/fields.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "match/upgrades/upgrade_manager.h"
@@ -45,7 +46,7 @@ bool UpgradeTree::Buy(const Node& node) {
         QVAudio::PlaySfx(MusicContainer::Instance().UpgradesError);
         return false;
     }
-    // Each of these writes the save. In this order a crash between them leaves the player the upgrade and the points.
+    const SaveManager::Batch oneWrite(*Ref(QVProjectContext::Resolve<SaveManager>()));
     upgrades->Set(*Graph, node.Id, true);
     upgrades->SetSkillPoints(upgrades->SkillPoints() - node.Cost);
     QVAudio::PlaySfx(MusicContainer::Instance().UpgradesBought);

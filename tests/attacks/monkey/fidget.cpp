@@ -69,7 +69,7 @@ void Fidget::TwitchHeadset() {
         case 2: _headset->IsHeadTracked = !mishap; break;
         case 3: _headset->IsWorn = !mishap; break;
         case 4: _headset->IsSystemMenuOpen = mishap; break;
-        default: _headset->IsAsleep = mishap;
+        default: _headset->IsAsleep = mishap && _dice.OneIn(4);  // Seldom: the game idles in real time then.
     }
 }
 

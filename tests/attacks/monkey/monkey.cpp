@@ -47,21 +47,25 @@ int AnyOpenMission(Dice& dice) {
 }  // namespace
 
 Monkey::Monkey(Stage& stage, Dice& dice, Tally& tally, bool verbose)
-    : _stage(stage), _dice(dice), _tally(tally), _verbose(verbose), _person(stage), _fidget(dice, stage.Headset()) {
+    : _stage(stage), _dice(dice), _tally(tally), _verbose(verbose), _person(stage), _fidget(dice, stage.IsVr() ? &stage.Headset() : nullptr) {
     Scenes::Loaded().Subscribe(this, &Monkey::OnSceneLoaded);
 }
 
 Routine Monkey::Romp(float seconds) {
+    const RoutineHandle roaming = Routines::Run(this, Roam(seconds));
+    co_await While([&] { return roaming.IsRunning() && !World::IsQuitRequested(); });
+}
+
+Routine Monkey::Roam(float seconds) {
     co_await Frames(2);
     const Deadline end(seconds, TimeKind::Real);
-    while (!end.HasPassed() && !World::IsQuitRequested()) {
+    while (!end.HasPassed()) {
         if (_dice.OneIn(Game() ? 25 : 4)) {
             co_await Travel();
         } else {
             co_await AnyStretch();
         }
     }
-    if (World::IsQuitRequested()) co_return;
     co_await Travel();
     co_await AnyStretch();
 }
@@ -73,7 +77,7 @@ Routine Monkey::AnyStretch() {
     if (choice < 2) return Stretch("noise", Idle(), moment, Frantic);
     if (!Game() || Game()->IsOver() || choice < 4) return Stretch("clicking", Poke(), 2 * moment, twitchSeconds);
     if (choice < 5) return Stretch("pause menu", Rummage(), moment, twitchSeconds);
-    return Stretch("play", Play(), 15 * moment, twitchSeconds);
+    return Stretch("play", Play(), 25 * moment, twitchSeconds);
 }
 
 Routine Monkey::Stretch(std::string_view name, Routine script, float seconds, float twitchSeconds) {
@@ -86,7 +90,7 @@ Routine Monkey::Stretch(std::string_view name, Routine script, float seconds, fl
         if (twitchSeconds != Frantic && _dice.Every(2 * twitchSeconds)) _fidget.Calm();
         if (_dice.Every(SecondsBetweenStalls)) _stage.Stall(1);
         co_await NextFrame();
-    } while (_script.IsRunning() && !end.HasPassed() && !World::IsQuitRequested());
+    } while (_script.IsRunning() && !end.HasPassed());
     _script.Stop();
 }
 

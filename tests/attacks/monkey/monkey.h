@@ -16,10 +16,11 @@ class Monkey : public Tracked {
 public:
     Monkey(Autoplay::Stage& stage, Dice& dice, Tally& tally, bool verbose);
 
-    /// Ends early when the game is asked to quit, and otherwise in the middle of something. Throws when it is trapped.
+    /// Ends early when the game is asked to quit, and otherwise in the middle of something. Being trapped is an error.
     Routine Romp(float seconds);
 
 private:
+    Routine Roam(float seconds);
     /// Runs a script beside a twitch about every `twitchSeconds`, until it ends, the time is up or the scene changes.
     Routine Stretch(std::string_view name, Routine script, float seconds, float twitchSeconds);
     Routine AnyStretch();
