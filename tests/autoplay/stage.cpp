@@ -23,8 +23,7 @@ constexpr int UnseenSide = 64;  // Of the window, and of the frames that are dra
 }  // namespace
 
 Stage::Stage(StageOptions options)
-    : _options(std::move(options)),
-      _log([this](LogLevel level, std::string_view text) {
+    : _options(std::move(options)), _log([this](LogLevel level, std::string_view text) {
           _errors += level == LogLevel::Error;
           if (level != LogLevel::Info)
               fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", text);
@@ -50,8 +49,8 @@ Stage::Stage(StageOptions options)
 
 void Stage::Restart() {
     _world.reset();
-    _world.emplace(
-        WorldOptions{.DataFolders = _options.DataFolders, .PlayerFolder = _options.PlayerFolder, .Seed = _options.Seed});
+    _world.emplace(WorldOptions{
+        .DataFolders = _options.DataFolders, .PlayerFolder = _options.PlayerFolder, .Seed = _options.Seed});
     if (_headset) XR::Attach(MakeOpenXrHeadset(*_display, *_graphics));
 
     QVProjectContext::Load();

@@ -81,9 +81,7 @@ bool Interrupt(const Deed& deed, const fs::path& folder, double afterSeconds) {
 }
 
 int LeftOverFiles(const fs::path& folder) {
-    const auto isLeftOver = [](const fs::path& file) {
-        return file.filename().string().starts_with("save.json.");
-    };
+    const auto isLeftOver = [](const fs::path& file) { return file.filename().string().starts_with("save.json."); };
     return static_cast<int>(std::ranges::count_if(fs::directory_iterator(folder), isLeftOver));
 }
 

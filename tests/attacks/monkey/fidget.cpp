@@ -8,10 +8,23 @@ namespace {
 
 constexpr InputDevice Devices[] = {InputDevice::Keyboard, InputDevice::Mouse, InputDevice::Gamepad};
 /// The buttons that mean something to the game, and so deserve more than their share.
-constexpr InputButton Favourites[] = {
-    MouseButton::Left, MouseButton::Left, MouseButton::Right, MouseButton::Middle, Key::Q, Key::E, Key::Escape,
-    Key::Backspace,    Key::Enter,        Key::Space,         Key::Tab,            Key::W, Key::A, Key::S,
-    Key::D,            Key::R,            Key::F};
+constexpr InputButton Favourites[] = {MouseButton::Left,
+                                      MouseButton::Left,
+                                      MouseButton::Right,
+                                      MouseButton::Middle,
+                                      Key::Q,
+                                      Key::E,
+                                      Key::Escape,
+                                      Key::Backspace,
+                                      Key::Enter,
+                                      Key::Space,
+                                      Key::Tab,
+                                      Key::W,
+                                      Key::A,
+                                      Key::S,
+                                      Key::D,
+                                      Key::R,
+                                      Key::F};
 constexpr float FarthestFlick = 400;  // Pixels.
 constexpr float ArmsLength = 0.8f;
 

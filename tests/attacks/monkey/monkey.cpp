@@ -27,9 +27,7 @@ GameManager* Game() {
 }
 
 /// A script gives up when the monkey has knocked its hand or closed its panel, which is no fault of the game.
-Routine Attempt(Routine script) try {
-    co_await script;
-} catch (const std::exception&) {
+Routine Attempt(Routine script) try { co_await script; } catch (const std::exception&) {
 }
 
 Routine Idle() {
@@ -47,7 +45,12 @@ int AnyOpenMission(Dice& dice) {
 }  // namespace
 
 Monkey::Monkey(Stage& stage, Dice& dice, Tally& tally, bool verbose)
-    : _stage(stage), _dice(dice), _tally(tally), _verbose(verbose), _person(stage), _fidget(dice, stage.IsVr() ? &stage.Headset() : nullptr) {
+    : _stage(stage),
+      _dice(dice),
+      _tally(tally),
+      _verbose(verbose),
+      _person(stage),
+      _fidget(dice, stage.IsVr() ? &stage.Headset() : nullptr) {
     Scenes::Loaded().Subscribe(this, &Monkey::OnSceneLoaded);
 }
 

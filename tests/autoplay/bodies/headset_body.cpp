@@ -44,7 +44,10 @@ void HeadsetBody::TurnTowards(Tool tool, Vec3 point) {
 
 void HeadsetBody::Hold(Control control, bool held) {
     switch (control) {
-        case Control::Select: ControllerOf(Tool::Pointer).Trigger = held; break;
+        case Control::Select:
+            if (held) _selecting = &ControllerOf(Tool::Pointer);
+            _selecting->Trigger = held;
+            break;
         case Control::Fire: _headset.Right.Trigger = held; break;
         case Control::SuperweaponA: _headset.Right.LowerButton = held; break;
         case Control::SuperweaponB: _headset.Right.UpperButton = held; break;

@@ -19,6 +19,8 @@ private:
     XrRuntime::TestController& ControllerOf(Tool tool) const;
 
     XrRuntime::TestHeadset& _headset;
+    /// The hand that pressed must let go, though a new scene may have moved the pointer to the other.
+    XrRuntime::TestController* _selecting = &_headset.Left;
 };
 
 }  // namespace Quorvil::Autoplay
