@@ -67,7 +67,7 @@ void main() {
     vec3 mirrored = Sheen(normal, toEye, finish.a) + uSunLight * (Highlight(normal, toEye, finish.a) * sunShare);
     light += MirrorTint(finish.rgb) * mirrored + finish.rgb * LampLight(uEye - vToEye, normal);
     // Glass turns to a mirror at its edges.
-    alpha = Saturate(alpha + alpha * Grazing(normal, toEye) * finish.a * 2.0);
+    alpha = Saturate(alpha + alpha * Grazing(normal, toEye) * finish.a * 5.0);
 #endif
 #ifdef HAS_MainTex
     vec4 texel = texture(_MainTex, vUv);
