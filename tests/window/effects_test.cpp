@@ -10,8 +10,10 @@ TEST_F(DrawnEffects, AllStockEffectsTogetherAreOneDrawCall) {
     AddCamera();
     const Color empty = Look();
     const int callsBefore = Device.Counters().DrawCalls;
-    for (const auto& effect : Assets::LoadAll<SceneObject>("Prefabs/Effects"))
-        Instantiate(*effect, {0, 0, 2}, NoRotation);
+    for (const std::string& path : Assets::List("Prefabs/Effects")) {
+        if (path.ends_with("DissolveController")) continue;  // A service of the game's, with nothing to show.
+        Instantiate(Assets::Load<SceneObject>(path), {0, 0, 2}, NoRotation);
+    }
     Step(3);
     EXPECT_FALSE(Shows(Look(), empty));
     EXPECT_EQ(Device.Counters().DrawCalls, callsBefore + 1);

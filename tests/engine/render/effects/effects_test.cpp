@@ -95,6 +95,7 @@ TEST_F(Effects, StockEffectsShowAndLeaveTheGamesRandomNumbersAlone) {
     const float untouched = Random::Value();
     Random::Seed(1);
     for (const std::string& path : Assets::List("Prefabs/Effects")) {
+        if (path.ends_with("DissolveController")) continue;  // A service of the game's, with nothing to show.
         const SceneObject& effect = Instantiate(Assets::Load<SceneObject>(path));
         Step(3);
         EXPECT_GT(Quads(effect), 0) << path;
@@ -116,7 +117,8 @@ LineRenderer:
     ASSERT_EQ(vertices.size(), 8u);
     EXPECT_TRUE(IsNear(vertices[2].Position, {0.9f, 0, 2.1f}));
     EXPECT_TRUE(IsNear(vertices[5].Position, vertices[2].Position));
-    EXPECT_NEAR(vertices[7].Uv.x, 10, 1e-4f);
+    EXPECT_NEAR(vertices[0].Uv.x, -10, 1e-4f);
+    EXPECT_NEAR(vertices[7].Uv.x, 0, 1e-4f) << "lines that end together must show one pattern";
 }
 
 TEST_F(Effects, TrailIsAsLongAsItsLifetimeAndForgetsOnReuse) {
