@@ -10,7 +10,7 @@ namespace Quorvil::Bench {
 /// How much is measured.
 struct Extent {
     std::vector<int> Missions;
-    int HeaviestMission = 0;
+    int FightMission = 0;     ///< Where fights are staged.
     float PlaySeconds = 0;    ///< The most of a mission that is played.
     float WarmUpSeconds = 0;  ///< Of a staged fight, before it is measured.
     int FightFrames = 0;

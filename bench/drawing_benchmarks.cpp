@@ -99,8 +99,8 @@ void SoftwareFrame(benchmark::State& state, const Extent& extent) {
     constexpr int Creeps = 64;
 
     Screen screen(1280, 720);
-    TimedGame game(extent.HeaviestMission);
-    SteadyFight fight(game, extent.HeaviestMission, Creeps, extent.WarmUpSeconds);
+    TimedGame game(extent.FightMission);
+    SteadyFight fight(game, extent.FightMission, Creeps, extent.WarmUpSeconds);
     Graphics::SetQualityLevel(0);
     screen.Show();
 

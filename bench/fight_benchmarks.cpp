@@ -32,8 +32,8 @@ void Describe(const SteadyFight& fight, benchmark::State& state) {
 }  // namespace
 
 void Fight(benchmark::State& state, const Extent& extent) {
-    TimedGame game(extent.HeaviestMission);
-    SteadyFight fight(game, extent.HeaviestMission, static_cast<int>(state.range(0)), extent.WarmUpSeconds);
+    TimedGame game(extent.FightMission);
+    SteadyFight fight(game, extent.FightMission, static_cast<int>(state.range(0)), extent.WarmUpSeconds);
     BareFloor floor(fight);
     WarmUp(floor);
 
@@ -61,8 +61,8 @@ void Fight(benchmark::State& state, const Extent& extent) {
 }
 
 void Floor(benchmark::State& state, const Extent& extent) {
-    TimedGame game(extent.HeaviestMission);
-    const SteadyFight fight(game, extent.HeaviestMission, static_cast<int>(state.range(0)), extent.WarmUpSeconds);
+    TimedGame game(extent.FightMission);
+    const SteadyFight fight(game, extent.FightMission, static_cast<int>(state.range(0)), extent.WarmUpSeconds);
     BareFloor floor(fight);
     WarmUp(floor);
 

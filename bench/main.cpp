@@ -8,13 +8,13 @@
 namespace Quorvil::Bench {
 namespace {
 
-constexpr int HeaviestMission = 29;
+constexpr int FightMission = 29;
 
 Extent FullExtent() {
     std::vector<int> missions(Missions::Count);
     std::iota(missions.begin(), missions.end(), 0);
     return {.Missions = missions,
-            .HeaviestMission = HeaviestMission,
+            .FightMission = FightMission,
             .PlaySeconds = 30 * 60,
             .WarmUpSeconds = 45,
             .FightFrames = TimedGame::FramesIn(30),
@@ -24,7 +24,7 @@ Extent FullExtent() {
 /// Enough to show that everything runs.
 Extent BriefExtent() {
     return {.Missions = {1},
-            .HeaviestMission = HeaviestMission,
+            .FightMission = FightMission,
             .PlaySeconds = 25,
             .WarmUpSeconds = 1,
             .FightFrames = TimedGame::FramesIn(1),
