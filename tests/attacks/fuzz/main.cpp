@@ -53,6 +53,7 @@ PlayerFiles PerhapsEnciphered(PlayerFiles files, Dice& dice) {
 }
 
 bool Fuzz(const Arguments& arguments) {
+    constexpr int StartOneIn = 20;  // Of the inputs whose reading showed nothing new.
     constexpr int DeepEvery = 25;
 
     std::vector corpus{RealFiles(0), RealFiles(2), RealFiles(Missions::Count - 1)};
@@ -61,24 +62,29 @@ bool Fuzz(const Arguments& arguments) {
     Trial trial;
     Coverage coverage;
 
-    int runs = 0, findings = 0;
+    int inputs = 0, runs = 0, findings = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(arguments.Seconds);
-    for (; runs < arguments.Runs && std::chrono::steady_clock::now() < end; ++runs) {
+    for (; runs < arguments.Runs && std::chrono::steady_clock::now() < end; ++inputs) {
         // Most of what is found early is broken beyond repair, so the real files keep a fixed share.
         const PlayerFiles plain = Mutated(dice.OneIn(3) ? corpus[dice.Range(0, realOnes)] : dice.Pick(corpus), dice);
         const PlayerFiles files = PerhapsEnciphered(plain, dice);
         coverage.BeginRun();
-        if (!trial.Survives(files, runs % DeepEvery == 0 ? Trial::Depth::MapAndMission : Trial::Depth::Boot)) {
+        trial.Read(files);
+        const bool readAnew = coverage.EndRun();
+        if (!readAnew && !dice.OneIn(StartOneIn)) continue;
+
+        coverage.BeginRun();
+        if (!trial.Survives(files, ++runs % DeepEvery == 0 ? Trial::Depth::MapAndMission : Trial::Depth::Boot)) {
             const auto folder = arguments.Findings / fmt::format("{}-{}", arguments.Seed, runs);
             files.WriteTo(folder / "quorvil");
             fmt::print("found {}\n", folder.string());
             ++findings;
-        } else if (coverage.EndRun()) {
+        } else if (coverage.EndRun() || readAnew) {
             corpus.push_back(plain);
         }
     }
-    fmt::print("{} starts, {} branches, {} inputs kept, {} findings\n", runs, coverage.Branches(), corpus.size(),
-               findings);
+    fmt::print("{} inputs, {} starts, {} branches, {} kept, {} findings\n", inputs, runs, coverage.Branches(),
+               corpus.size(), findings);
     return findings == 0 && coverage.Branches() > 0;
 }
 

@@ -5,9 +5,11 @@
 #include "attacks/child_process.h"
 #include "core/context/qv_project_context.h"
 #include "core/context/qv_scene_context.h"
+#include "core/save/save_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "match/game_manager.h"
+#include "match/upgrades/upgrade_container.h"
 
 namespace Quorvil::Attacks {
 
@@ -22,6 +24,20 @@ void PlayerFiles::WriteTo(const fs::path& folder) const {
 Trial::Trial() : _world({.PlayerFolder = _folder.Path(), .Editor = true}) {
     for (const char* folder : {"Data/Upgrades", "Prefabs/Creeps", "Prefabs/Towers"}) Assets::LoadAll<Tracked>(folder);
     for (const char* path : {"QVProjectContext", "Data/DropFactory", "Data/Balance"}) Assets::Load<Tracked>(path);
+}
+
+void Trial::Read(const PlayerFiles& files) const {
+    fs::remove_all(_folder.Path());
+    files.WriteTo(_folder.Path());
+    const Log::Redirect silence([](LogLevel, std::string_view) {});
+    const auto rewrite = [](const auto& record) { return record ? record->ToJson() : ""; };
+
+    const JsonPlayerPrefs save(_folder.Path() / "save.json", true);
+    rewrite(Settings::FromJson(save.GetString("quorvil_settings", "")));
+    rewrite(SaveData::FromJson(save.GetString("quorvil_save", "")));
+    rewrite(UpgradeContainer::FromJson(save.GetString(SaveKeys::Upgrades, "")));
+    save.GetInt(SaveKeys::SkillPoints, 0);
+    JsonPlayerPrefs(_folder.Path() / "editor.json", false).GetInt("encrypt", 0);
 }
 
 bool Trial::Survives(const PlayerFiles& files, Depth depth) {

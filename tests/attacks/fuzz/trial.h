@@ -24,6 +24,9 @@ public:
 
     Trial();
 
+    /// Only reads and rewrites the records, in this process, which is far quicker than a start. A crash leaves the
+    /// files in the temporary folder.
+    void Read(const PlayerFiles& files) const;
     /// False after a crash, a hang, a logged error or a boot that gave up.
     bool Survives(const PlayerFiles& files, Depth depth);
 
