@@ -15,6 +15,18 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? text : "";
 }
 
+/// Those who may write to the folder could replace the file anyway, so they may write to it too, whatever the umask.
+void ShareLikeItsFolder(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code error;
+    const perms folder = std::filesystem::status(file.parent_path(), error).permissions();
+    if (error) return;
+    perms shared = perms::none;
+    if ((folder & perms::group_write) != perms::none) shared |= perms::group_read | perms::group_write;
+    if ((folder & perms::others_write) != perms::none) shared |= perms::others_read | perms::others_write;
+    std::filesystem::permissions(file, shared, std::filesystem::perm_options::add, error);
+}
+
 }  // namespace
 
 StoreDatabase::StoreDatabase(std::filesystem::path file, std::string application, std::string user)
@@ -46,10 +58,14 @@ void StoreDatabase::Transact(const std::function<void()>& work) {
 void StoreDatabase::Open() {
     std::error_code reportedByTheOpen;
     std::filesystem::create_directories(_file.parent_path(), reportedByTheOpen);
+    // In a sticky folder, Linux refuses to open another user's file for one who offers to create it.
+    const bool isNew = !std::filesystem::exists(_file, reportedByTheOpen);
+    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(_file.c_str(), &connection);
+    const int status = sqlite3_open_v2(_file.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(status);
+    if (isNew) ShareLikeItsFolder(_file);
     // A board that cannot take this user's scores would only mislead.
     if (sqlite3_db_readonly(connection, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, LockWaitMilliseconds);

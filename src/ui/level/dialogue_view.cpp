@@ -29,6 +29,8 @@ constexpr float UnvoicedLetterSeconds = 0.05f;
 constexpr float SkipAllDelay = 0.05f;
 /// However low the frame rate, a phrase has been typed by this share of its clip.
 constexpr float TypedByShare = 0.7f;
+/// The same for a tutorial text, of its time on show. Smaller, since an instruction may need a second reading.
+constexpr float TextTypedByShare = 0.5f;
 
 bool LacksFocus() {
     return !QVProjectContext::IsNonVREnabled() && !XR::HasInputFocus();
@@ -219,13 +221,13 @@ Routine DialogueView::PlayTexts() {
     for (std::size_t i = 0; i < _texts.size(); ++i) {
         co_await While([this] { return _game->Paused; });
         _letterRoutine.Stop();
-        _letterRoutine = Routines::Run(this, TypeText(_texts[i]));
+        _letterRoutine = Routines::Run(this, TypeText(_texts[i], _timings.at(i)));
         co_await Seconds(_timings.at(i));
     }
     PlayingDialogue = false;
 }
 
-Routine DialogueView::TypeText(LocalizedString text) {
+Routine DialogueView::TypeText(LocalizedString text, float secondsOnShow) {
     // All the texts share one clip, and so one pace.
     int totalChars = 0;
     for (const LocalizedString& each : _texts) totalChars += Utf8::Length(each.GetLocalizedText());
@@ -233,9 +235,11 @@ Routine DialogueView::TypeText(LocalizedString text) {
 
     _typedText = std::move(text);
     _charCount = Utf8::Length(_typedText.GetLocalizedText());
+    const float start = Time::Now();
     for (_currentChar = 0; _currentChar < _charCount;) {
         co_await While([this] { return _game->Paused; });
-        ++_currentChar;
+        const float due = InverseLerp(0, secondsOnShow * TextTypedByShare, Time::Now() - start);
+        _currentChar = std::max(_currentChar + 1, FloorToInt(due * static_cast<float>(_charCount)));
         ShowTypedText();
         co_await Seconds(letterSeconds);
     }

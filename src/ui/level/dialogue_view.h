@@ -65,7 +65,7 @@ private:
     void FinishStory();
 
     Routine PlayTexts();
-    Routine TypeText(LocalizedString text);
+    Routine TypeText(LocalizedString text, float secondsOnShow);
     void ShowTypedText();
     void StopTexts();
 

@@ -57,6 +57,20 @@ TEST_F(Stores, TwoUsersOfOneFileSeeEachOthersBestScores) {
     theirs.Transact([&] { EXPECT_EQ(theirs.ReadBoard("level_12", 11).at(0).User, Provider().User); });
 }
 
+TEST_F(Stores, ANewFileCanBeWrittenByThoseWhoCanWriteToItsFolder) {
+    using std::filesystem::perms;
+    const struct {
+        int folder, writers;
+    } cases[] = {{0755, 0200}, {0775, 0220}, {01777, 0222}};
+    for (const auto& c : cases) {
+        const std::filesystem::path folder = PlayerFolder() / std::to_string(c.folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, perms(c.folder));
+        StoreDatabase(folder / "store.sqlite", "quorvil", "first").Transact([] {});
+        EXPECT_EQ(std::filesystem::status(folder / "store.sqlite").permissions() & perms(0222), perms(c.writers));
+    }
+}
+
 TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart) {
     Boot();
     SaveManager& saves = Service<SaveManager>();

@@ -72,6 +72,15 @@ TEST_F(Dialogues, ATutorialTextWaitsOutAPauseAndGoesOnInANewLanguage) {
     EXPECT_TRUE(StepUntil([] { return !View().PlayingDialogue; }, 2));
 }
 
+TEST_F(Dialogues, ATutorialTextCanBeReadWholeAtTenFramesASecond) {
+    LoadArena({.Rules = "Tutorial: true"});
+    const DialogueEntry& entry = Assets::Load<Dialogue>("Data/Dialogues/Level1").Entries[0];
+    View().Show();
+    View().SetText({entry.Text}, {3}, {entry.Audio, 1});
+    Step(20, 0.1f);
+    EXPECT_EQ(TextOf("LeftPhrase/Words"), entry.Text.GetDefaultText());
+}
+
 TEST_F(Dialogues, EveryPhraseFitsItsBoxInEveryLanguage) {
     LoadArena();
     auto& words = Widget("LeftPhrase/Words").Require<TextBase>();
