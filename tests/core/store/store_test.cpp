@@ -59,9 +59,7 @@ TEST_F(Stores, TwoUsersOfOneFileSeeEachOthersBestScores) {
 
 TEST_F(Stores, ANewFileCanBeWrittenByThoseWhoCanWriteToItsFolder) {
     using std::filesystem::perms;
-    const struct {
-        int folder, writers;
-    } cases[] = {{0755, 0200}, {0775, 0220}, {01777, 0222}};
+    const struct { int folder, writers; } cases[] = {{0755, 0200}, {0775, 0220}, {01777, 0222}};
     for (const auto& c : cases) {
         const std::filesystem::path folder = PlayerFolder() / std::to_string(c.folder);
         std::filesystem::create_directories(folder);
