@@ -10,9 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/stills/still_life.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "match/maps/terrain.h"
+#include "ui/missions/diorama.h"
 
 namespace Quorvil {
 namespace {
@@ -28,6 +30,7 @@ struct Request {
     std::filesystem::path Folder = ".";
     std::vector<float> Pose;
     int Width = 960;
+    bool MapPicture = false;
 };
 
 /// The scene's looks, with nothing left that plays.
@@ -52,6 +55,19 @@ void PrintCost(const std::string& scene, const Terrain& terrain) {
                (std::clock() - start) * 1000 / CLOCKS_PER_SEC);
 }
 
+void Save(const Bitmap& picture, const Request& request, const std::string& scene, const char* name) {
+    const auto file = request.Folder / fmt::format("{}_{}.png", scene, name);
+    if (!picture.SavePng(file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+void SaveMapPicture(const std::string& scene, const Request& request, World& world) {
+    StillLife still;
+    const Tracked owner;
+    const RoutineHandle arranging = Routines::Run(&owner, Diorama::Arrange(scene, &still));
+    while (arranging.IsRunning()) world.Step(0);
+    Save(still.Paint(Diorama::PictureSize), request, scene, "map");
+}
+
 void Survey(const std::string& scene, const Request& request, GraphicsDevice& device, World& world) {
     SceneObject& stage = SetUp(scene);
     SceneObject& player = *Ref(stage.Children().front()->Find("Player"));
@@ -68,10 +84,7 @@ void Survey(const std::string& scene, const Request& request, GraphicsDevice& de
     const auto shoot = [&](const char* name, Vec3 position, Quat rotation) {
         eye.SetPose(position, rotation);
         world.Step(0);
-        const auto file = request.Folder / fmt::format("{}_{}.png", scene, name);
-        if (!device.Capture(request.Width, request.Width * 9 / 16).SavePng(file)) {
-            throw std::runtime_error("cannot write " + file.string());
-        }
+        Save(device.Capture(request.Width, request.Width * 9 / 16), request, scene, name);
     };
     if (const auto& pose = request.Pose; !pose.empty()) {
         shoot("pose", {pose[0], pose[1], pose[2]}, Euler(pose[3], pose[4], 0));
@@ -98,7 +111,7 @@ bool SurveyAll(const Request& request) {
     bool allGood = true;
     for (const std::string& scene : request.Scenes) {
         try {
-            Survey(scene, request, device, world);
+            request.MapPicture ? SaveMapPicture(scene, request, world) : Survey(scene, request, device, world);
         } catch (const DataError& error) {
             fmt::print(stderr, "{}\n", error.what());
             allGood = false;
@@ -117,6 +130,7 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", request.Folder, "The folder for the pictures");
     app.add_option("--width", request.Width, "Pixels")->check(CLI::Range(16, 4096));
     app.add_option("--pose", request.Pose, "One picture instead, from x,y,z,pitch,yaw")->delimiter(',')->expected(5);
+    app.add_flag("--map-picture", request.MapPicture, "Instead, the picture that the campaign's map shows");
     app.add_option("--data", request.ExtraData, "A further data folder")->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
     try {

@@ -73,12 +73,16 @@ void ObjectBuilder::AddComponent(SceneObject& object, const DataNode& descriptio
     _components.emplace_back(&component, &description);
 }
 
-SceneObject& ObjectBuilder::Finish() {
+void ObjectBuilder::ReadFields() {
     for (const auto& [component, description] : _components) {
         Fields::Of(*component).Read(*description, {&component->Object(), &_inlineAssets}, "Enabled");
     }
     DropNumbers(*_root);
     for (const auto& entry : _components) BlameOn(*entry.second, [&] { entry.first->Validate(); });
+}
+
+SceneObject& ObjectBuilder::Finish() {
+    ReadFields();
     return *_root.release();
 }
 

@@ -17,7 +17,9 @@ public:
     ObjectBuilder(const DataNode& description, std::string name, std::vector<std::unique_ptr<Asset>>& inlineAssets);
 
     SceneObject& Root() const { return *_root; }
-    /// Reads and checks the components' fields, and hands the root over.
+    /// Reads and checks the components' fields.
+    void ReadFields();
+    /// The same, and hands the root over.
     SceneObject& Finish();
 
 private:

@@ -32,17 +32,24 @@ Scenery::Scenery(const LandShape& shape, std::span<const LandFacet> facets, Mesh
       _palette(_style.Paints()),
       _random(shape.Seed()) {}
 
-void Scenery::Build() {
+bool Scenery::Step() {
+    if (!_share) {
+        AddFixtures();
+        _share = AffordableShare();
+    } else {
+        const PropScatter& scatter = _style.Props[_scattered++];
+        Scatter(scatter, CeilToInt(static_cast<float>(scatter.Count) * *_share));
+    }
+    return _scattered < _style.Props.size();
+}
+
+void Scenery::AddFixtures() {
     AddBuildings();
     AddBridges();
     AddFeatures();
     for (const Landmark& landmark : _style.Landmarks) {
         Add(*landmark.Model, landmark.At, landmark.Yaw, Vec3(landmark.Size));
         _taken.push_back({{landmark.At.x, landmark.At.z}, Painted(*landmark.Model).Radius * landmark.Size / 2});
-    }
-    const float share = AffordableShare();
-    for (const PropScatter& scatter : _style.Props) {
-        Scatter(scatter, CeilToInt(static_cast<float>(scatter.Count) * share));
     }
 }
 

@@ -15,7 +15,8 @@ public:
     /// `mesh` holds the ground already.
     Scenery(const LandShape& shape, std::span<const LandFacet> facets, MeshData& mesh);
 
-    void Build();
+    /// Adds the next kind of thing. False once nothing is left.
+    bool Step();
 
 private:
     /// A model in the region's colours.
@@ -30,6 +31,8 @@ private:
         float Radius;
     };
 
+    /// All that has a place of its own.
+    void AddFixtures();
     void AddBuildings();
     void AddBridges();
     void AddFeatures();
@@ -52,6 +55,8 @@ private:
     RandomStream _random;
     std::map<const Mesh*, Prop> _props;
     std::vector<Footprint> _taken;
+    std::optional<float> _share;  ///< Known once the fixtures stand.
+    std::size_t _scattered = 0;
 };
 
 }  // namespace Quorvil

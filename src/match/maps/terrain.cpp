@@ -2,8 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/mesh_renderer.h"
-#include "match/maps/ground_mesher.h"
-#include "match/maps/scenery.h"
+#include "match/maps/land_builder.h"
 
 namespace Quorvil {
 
@@ -35,18 +34,9 @@ void Terrain::Show(MeshData Geometry::*part, Mesh& mesh, MeshRenderer& renderer)
 }
 
 Terrain::Geometry Terrain::Build() const {
-    const LandShape shape(_map, _style, static_cast<std::uint32_t>(_seed));
-    const std::vector<LandFacet> facets = LayFacets(shape);
-
-    // More than any land has. Growing to its size step by step would take as long as making it.
-    constexpr std::size_t MostVertices = 150'000;
-    Geometry geometry;
-    geometry.Land.Vertices.reserve(MostVertices);
-    GroundMesher mesher(_style, geometry.Land, geometry.Pools);
-    RandomStream grain(shape.Seed());
-    for (const LandFacet& facet : facets) mesher.Add(facet, grain.Range(-1.0f, 1.0f));
-    Scenery(shape, facets, geometry.Land).Build();
-    return geometry;
+    LandBuilder builder(*this);
+    while (builder.Step()) continue;
+    return builder.TakeResult();
 }
 
 }  // namespace Quorvil

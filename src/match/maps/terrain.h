@@ -22,6 +22,9 @@ public:
     void Describe(Fields& fields) override;
     void Validate() const override;
 
+    const LevelMap& Map() const { return _map; }
+    const LandStyle& Style() const { return _style; }
+    std::uint32_t Seed() const { return static_cast<std::uint32_t>(_seed); }
     /// The same every time.
     Geometry Build() const;
 

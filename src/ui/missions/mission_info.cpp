@@ -13,6 +13,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "ui/missions/leader_board_view.h"
+#include "ui/missions/mission_picture.h"
 #include "ui/missions/missions_screen_controller.h"
 #include "ui/views/ui_extensions.h"
 
@@ -28,6 +29,7 @@ void MissionInfo::Describe(Fields& fields) {
     fields.Required("Close", _close);
     fields.Required("MapGroup", _mapGroup);
     fields.Required("Screenshot", _screenshot);
+    fields.Required("Picture", _picture);
     fields.Required("Stars", _stars);
     fields.Required("StarOn", _starOn);
     fields.Required("StaOff", _staOff);
@@ -56,6 +58,7 @@ void MissionInfo::Show(LevelData& data) {
     _description->SetText(data.Description.GetLocalizedText());
     _screenshot->SetSprite(data.Screenshot);
     _screenshot->SetEnabled(data.Screenshot != nullptr);
+    if (!data.Screenshot) _picture->Show(data.SceneToLoad);
     BaseView::Show();
     ShowStars(QVProjectContext::Resolve<SaveManager>()->RatingForLevel(data.Number()));
     _leaderBoardButton->Object().SetActive(data.SceneToLoad != Missions::SceneName(Missions::Tutorial));

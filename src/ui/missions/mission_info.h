@@ -16,6 +16,7 @@ namespace Quorvil {
 
 class LeaderBoardView;
 class LevelData;
+class MissionPicture;
 
 /// The details of the mission that was picked on the map, and the way into it.
 class MissionInfo : public BaseView {
@@ -46,6 +47,7 @@ private:
     Ref<Button> _close;
     Ref<Engine::CanvasGroup> _mapGroup;
     Ref<Image> _screenshot;
+    Ref<MissionPicture> _picture;  ///< For a mission that has no screenshot.
     std::vector<Ref<Image>> _stars;
     Ref<Sprite> _starOn;
     Ref<Sprite> _staOff;
