@@ -4,6 +4,8 @@
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
+#include "engine/render/effects/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "player/controllers/xr_controller_model.h"
 
 namespace Quorvil {
@@ -19,6 +21,7 @@ REGISTER_TYPE(ControllerLine);
 
 void ControllerLine::Describe(Fields& fields) {
     fields.Required("Reticle", Reticle);
+    fields.Optional("PanelReticle", _panelReticle);
     fields.Optional("Length", _length).Positive();
     fields.Optional("ReticleDistance", _reticleDistance).Positive();
     fields.Optional("StartOffset", _startOffset);
@@ -31,6 +34,8 @@ void ControllerLine::Describe(Fields& fields) {
 
 void ControllerLine::Awake() {
     _line = Object().Get<LineRenderer>();
+    _reticleSprite = Reticle->Get<SpriteRenderer>();
+    if (_reticleSprite) _worldReticle = _reticleSprite->Image;
     _model = Object().GetInChildren<XRControllerModel>(Inactive::Include);
 }
 
@@ -62,6 +67,10 @@ void ControllerLine::SetReticlePosition(Vec3 position) {
     if (position == Vectors::Zero) return Reticle->SetPosition(Object().ForwardRay().At(_reticleDistance));
     Reticle->SetPosition(position);
     _length = Clamp(Distance(CurrentOrigin().Position(), position), _minLineLength, _maxLineLength);
+}
+
+void ControllerLine::SetOverPanel(bool overPanel) {
+    if (_reticleSprite && _panelReticle) _reticleSprite->Image = overPanel ? _panelReticle : _worldReticle;
 }
 
 void ControllerLine::LateUpdate() {

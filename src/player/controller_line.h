@@ -4,7 +4,9 @@
 
 namespace Engine {
 class LineRenderer;
-}
+class SpriteRenderer;
+class Texture;
+}  // namespace Engine
 
 namespace Quorvil {
 
@@ -21,6 +23,8 @@ public:
     void SetColor(Color color);
     /// The zero vector stands for no hit.
     void SetReticlePosition(Vec3 position);
+    /// Over a panel the reticle is a dot, which leaves the words under it readable.
+    void SetOverPanel(bool overPanel);
     /// With nothing, the line starts at the controller again.
     void SetFrom(SceneObject* origin) { _currentOrigin = origin; }
     SceneObject& CurrentOrigin() const;
@@ -48,6 +52,9 @@ private:
     float _endAlpha = 0;
     bool _disabled = false;
 
+    Ref<Texture> _panelReticle;
+    Ref<Texture> _worldReticle;
+    Ref<SpriteRenderer> _reticleSprite;
     Ref<LineRenderer> _line;
     Ref<XRControllerModel> _model;
     Ref<SceneObject> _currentOrigin;

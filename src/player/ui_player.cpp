@@ -65,7 +65,10 @@ void UIPlayer::Update() {
         if (AnyLeft()) PointWith(Hand::Left);
         if (AnyRight()) PointWith(Hand::Right);
     }
-    if (ActiveLine && _inputModule) ActiveLine->SetReticlePosition(_inputModule->PointedAt().WorldPosition);
+    if (ActiveLine && _inputModule) {
+        ActiveLine->SetReticlePosition(_inputModule->PointedAt().WorldPosition);
+        ActiveLine->SetOverPanel(_inputModule->PointedAt().Object != nullptr);
+    }
     UpdateNonVR();
     SyncCameraPositions();
 }

@@ -11,7 +11,7 @@ namespace {
 
 using testing::IsEmpty;
 
-/// A fight with every sound that loops.
+/// A fight with the sounds that loop.
 class Loops : public LevelTest {
 protected:
     void SetUp() override {
@@ -26,17 +26,16 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Sounding().contains("FlameLoop"); }));
         SpawnCreep("Hornet");
         SpawnCreep("Drone_Repairer");
-        SpawnCreep("Bulwark").ApplyDamage(100, 1, false);
-        Instantiate(Assets::Load<SceneObject>("Prefabs/SuperWeapons/AcidPool"));
-        Step(10);
-        ASSERT_THAT(Sounding(), testing::IsSupersetOf({"CorrosionLoop", "DroneFlySound", "EngineHum", "FlameLoop", "HarvesterWorkSound", "HealSound"}));
+        SpawnCreep("Bulwark").ApplyDamage(200, 1, false);
+        const std::set<std::string> all{"DroneFlySound", "EngineHum", "FlameLoop", "HarvesterWorkSound", "HealSound"};
+        ASSERT_TRUE(StepUntil([&] { return Sounding() == all; }, 5)) << testing::PrintToString(Sounding());
     }
 
     /// The effects that go on until something stops them. Music and the weather do not count.
     static std::set<std::string> Sounding() {
         std::set<std::string> clips;
         for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
-            if (!source->Loop() || !source->IsPlaying()) continue;
+            if (!source->Loop() || !source->IsPlaying() || source->Volume == 0) continue;
             if (source->Clip()->AssetPath().starts_with("Audio/Effects")) clips.emplace(source->Clip()->AssetName());
         }
         return clips;
@@ -44,6 +43,8 @@ protected:
 };
 
 TEST_F(Loops, WaitDuringAPause) {
+    Instantiate(Assets::Load<SceneObject>("Prefabs/SuperWeapons/AcidPool"));
+    Step();
     const auto before = Sounding();
     Game().Pause();
     StepSeconds(1);

@@ -112,7 +112,8 @@ TEST_P(EachMap, HasRoutesGatesPadsAndSecretsThatWork) {
         }
         pad->Object().Require<Collider>().SetEnabled(true);  // The tutorial's starts switched off.
         const float reach = Described("Prefabs/UI/TowerMenu", "TowerMenu")["DistanceToClose"].AsFloat();
-        EXPECT_TRUE(CanBeAimedAt(pad->Object(), LayerMask::Of({"Interactable", "Buildings"}), reach)) << pad->DebugName();
+        EXPECT_TRUE(CanBeAimedAt(pad->Object(), LayerMask::Of({"Interactable", "Buildings"}), reach))
+            << pad->DebugName();
     }
 
     const DataNode shot = Described("Prefabs/Projectiles/DroneShot", "DroneProjectile");

@@ -28,7 +28,8 @@ TEST_F(Texts, EveryLanguageTranslatesEveryKeyAndKeepsItsPlaceholders) {
     const std::regex placeholder(R"(\{[^}]*\}|</?[a-z]+[^>]*>)");
     const std::regex word("[a-z]{3}");
     // Words that German or Spanish spell as English does.
-    const std::set<std::string> loanWords{"Boss", "Buggy", "Hack", "Mission", "Pause", "Radius", "Railgun", "Slalom", "Teleport", "Ultra", "Upgrades", "Base"};
+    const std::set<std::string> loanWords{"Boss",    "Buggy",  "Hack",     "Mission", "Pause",    "Radius",
+                                          "Railgun", "Slalom", "Teleport", "Ultra",   "Upgrades", "Base"};
 
     const Catalog english = TextsOf(Language::English);
     ASSERT_EQ(LocalizationManager::Languages().size(), 5u);
@@ -41,7 +42,8 @@ TEST_F(Texts, EveryLanguageTranslatesEveryKeyAndKeepsItsPlaceholders) {
             EXPECT_NE(text, "") << key;
             EXPECT_EQ(Matches(text, placeholder), Matches(original, placeholder)) << key;
             const bool latin = language == Language::German || language == Language::Spanish;
-            if (language == Language::English || key.ends_with(".names") || (latin && loanWords.contains(text))) continue;
+            if (language == Language::English || key.ends_with(".names") || (latin && loanWords.contains(text)))
+                continue;
             EXPECT_FALSE(text == original && std::regex_search(text, word)) << key << " is still " << text;
         }
         EXPECT_THAT(texts, testing::IsEmpty()) << "English has no such keys";
@@ -53,8 +55,8 @@ TEST_F(Texts, TheFontsHaveEveryCharacter) {
         Font& font = Assets::Load<Font>(language == Language::ChineseSimplified ? "Fonts/Chinese" : Font::DefaultPath);
         for (const auto& [key, text] : TextsOf(language)) {
             const auto isMissing = [&](const StyledCharacter& character) {
-                return character.Code != '\n' &&
-                       (font.Find(character.Code, false).Found->Index == 0 || font.Find(character.Code, true).Found->Index == 0);
+                return character.Code != '\n' && (font.Find(character.Code, false).Found->Index == 0 ||
+                                                  font.Find(character.Code, true).Found->Index == 0);
             };
             EXPECT_FALSE(std::ranges::any_of(ReadMarkup(text, 1), isMissing)) << key << ": " << text;
         }

@@ -47,7 +47,8 @@ TEST_F(Tuning, Towers) {
         EXPECT_LT(bolt["Speed"].AsFloat() * 0.6f * bolt["FadeDelay"].AsFloat(), range);
         const DataNode rocket = fieldsOf("Rocket");
         const DataNode* right = rocket.Find("RightFirePoints");
-        EXPECT_TRUE(!right || right->AsList().empty() || right->AsList().size() >= rocket["LeftFirePoints"].AsList().size());
+        EXPECT_TRUE(!right || right->AsList().empty() ||
+                    right->AsList().size() >= rocket["LeftFirePoints"].AsList().size());
     }
     EXPECT_GE(Described("Prefabs/Projectiles/Rocket", "RocketProjectile")["Radius"].AsFloat(), 0.3f);
 }
@@ -60,13 +61,15 @@ TEST_F(Tuning, TheGun) {
     EXPECT_GE(charged["Radius"].AsFloat(), 0.3f);
     for (const DataNode& shot : {Described("Prefabs/Projectiles/DroneShot", "DroneProjectile"), charged}) {
         const auto hits = [&](std::string_view path) {
-            return ReadValue<LayerMask>(shot["HitMask"]).Contains(ReadValue<Layer>(Descriptions::OfFile(path)["Layer"]));
+            return ReadValue<LayerMask>(shot["HitMask"])
+                .Contains(ReadValue<Layer>(Descriptions::OfFile(path)["Layer"]));
         };
         EXPECT_TRUE(shot["Player"].AsBool());
         EXPECT_FALSE(hits("Prefabs/Player/DroneGun"));
         EXPECT_TRUE(hits("Prefabs/Level/Secret"));
         for (const char* folder : {"Prefabs/Drops", "Prefabs/Creeps"}) {
-            for (const std::string& target : GameFiles(folder)) EXPECT_EQ(hits(target), !target.ends_with("Buggy")) << target;
+            for (const std::string& target : GameFiles(folder))
+                EXPECT_EQ(hits(target), !target.ends_with("Buggy")) << target;
         }
     }
 }

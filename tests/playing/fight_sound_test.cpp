@@ -2,8 +2,8 @@
 
 #include "autoplay/playing/mission_player.h"
 #include "autoplay/playing/progress.h"
-#include "core/audio/music_container.h"
 #include "core/audio/channel.h"
+#include "core/audio/music_container.h"
 #include "engine/audio/audio_loopback.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"

@@ -24,11 +24,13 @@ protected:
     /// Every asset, template and scene. What only serves as a base for others need not be whole, and is left out.
     static std::vector<std::string> WholeFiles() {
         std::vector<std::string> paths{"QVProjectContext"};
-        for (const char* folder : {"Animations", "Data", "Fonts", "Materials", "Models", "Prefabs", "Resources", "Scenes"}) {
+        for (const char* folder :
+             {"Animations", "Data", "Fonts", "Materials", "Models", "Prefabs", "Resources", "Scenes"}) {
             std::ranges::copy(GameFiles(folder), std::back_inserter(paths));
         }
         // No file names these, but code builds on them.
-        std::set<std::string> bases{"Models/Palette", "Prefabs/Level/Mission", "Prefabs/Level/Secret", "Prefabs/UI/Missions/Node", "Prefabs/UI/Upgrades/Button"};
+        std::set<std::string> bases{"Models/Palette", "Prefabs/Level/Mission", "Prefabs/Level/Secret",
+                                    "Prefabs/UI/Missions/Node", "Prefabs/UI/Upgrades/Button"};
         for (const std::string& path : paths) {
             Visit(Assets::ReadData(path), [&](const DataNode& node) {
                 if (node.Key() == "Extends" && node.IsScalar()) bases.insert(node.AsString());

@@ -95,8 +95,7 @@ void Miner::PrepareWorkSound() {
     const Ref source = &Object().Require<AudioSource>();
     MusicContainer::Instance().HarvesterWorkSound.ApplyTo(*source);
     _gameManager->StateChanged.Subscribe(this, [this, source](GameState state) {
-        if (_built && state == GameState::Fighting) source->Play();
-        if (_built && state == GameState::Building) source->Pause();
+        if (_built) state == GameState::Fighting ? source->Play() : source->Pause();
     });
 }
 

@@ -9,7 +9,9 @@ constexpr std::size_t MostCorners = 240000;
 }  // namespace
 
 LandBuilder::LandBuilder(const Terrain& terrain)
-    : _map(terrain.Map()), _style(terrain.Style()), _shape(_map, _style, terrain.Seed()),
+    : _map(terrain.Map()),
+      _style(terrain.Style()),
+      _shape(_map, _style, terrain.Seed()),
       _mesher(_style, _built.Land, _built.Pools),
       _grain(terrain.Seed()) {
     _built.Land.Vertices.reserve(MostCorners);

@@ -11,11 +11,24 @@ public:
     void Describe(Fields& fields) override { fields.Required("Sources", _sources); }
 
 private:
-    void Start() override {
+    void Start() override { Listen(); }
+    /// A pooled creep lives on into other levels.
+    void OnEnable() override { Listen(); }
+    void OnDisable() override { StopListening(); }
+
+    void Listen() {
+        StopListening();
         _wasPaused.assign(_sources.size(), false);
-        GameManager& game = *Ref(QVSceneContext::Resolve<GameManager>());
-        game.PauseEnter.Subscribe(this, &AudioSourcePauseHandler::OnPauseEnter);
-        game.PauseExit.Subscribe(this, &AudioSourcePauseHandler::OnPauseExit);
+        _game = QVSceneContext::Resolve<GameManager>();
+        if (!_game) return;
+        _game->PauseEnter.Subscribe(this, &AudioSourcePauseHandler::OnPauseEnter);
+        _game->PauseExit.Subscribe(this, &AudioSourcePauseHandler::OnPauseExit);
+    }
+
+    void StopListening() {
+        if (!_game) return;
+        _game->PauseEnter.Unsubscribe(this);
+        _game->PauseExit.Unsubscribe(this);
     }
 
     void OnPauseEnter() {
@@ -35,6 +48,7 @@ private:
 
     std::vector<Ref<AudioSource>> _sources;
     std::vector<bool> _wasPaused;
+    Ref<GameManager> _game;
 };
 
 REGISTER_TYPE(AudioSourcePauseHandler);

@@ -67,6 +67,7 @@ void QVInputModule::PlaceReticle(const Pointer& pointer, const PointerEvent& eve
         _overUI = hit.Object->Get<RectTransform>() != nullptr;
         _lastHitElement = _overUI ? hit.Object : nullptr;
     }
+    pointer.Line->SetOverPanel(_overUI);
     pointer.Line->SetReticlePosition(_overUI ? hit.WorldPosition : PhysicalPoint(event));
 }
 

@@ -46,7 +46,7 @@ private:
 
 /// Strips an object of all that plays.
 void KeepLooks(DataNode& object) {
-    constexpr std::array<std::string_view, 9> Looks{"Position", "Rotation", "Scale",   "Active",     "Children",
+    constexpr std::array<std::string_view, 9> Looks{"Position", "Rotation", "Scale",        "Active",     "Children",
                                                     "Light",    "Terrain",  "MeshRenderer", "Environment"};
     std::erase_if(object.Items(), [&](const DataNode& entry) { return std::ranges::count(Looks, entry.Key()) == 0; });
     if (DataNode* children = object.Find("Children")) std::ranges::for_each(children->Items(), KeepLooks);
@@ -98,7 +98,8 @@ void AddLand(PendingLand& land, StillLife& still) {
 std::vector<DataNode> ObjectsOnShow(const DataNode& level) {
     std::vector<DataNode> objects = TypeRegistry::FindFormat("Level")(level)["Children"].AsMap();
     std::erase_if(objects, [](const DataNode& object) {
-        return object.Key() == "Player" || object.Key() == "Secret" || !(object.Find("Extends") || object.Find("Position"));
+        return object.Key() == "Player" || object.Key() == "Secret" ||
+               !(object.Find("Extends") || object.Find("Position"));
     });
     return objects;
 }

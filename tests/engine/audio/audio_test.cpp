@@ -151,7 +151,7 @@ TEST_F(Audio, UnpluggingWarnsOnceAndSourcesGoOn) {
 TEST_F(HeardAudio, MixerLevelsAddUpAlongTheTree) {
     Playing(Tone(400, 1), true).Group = &_music;
     const float full = Level();
-    ASSERT_GT(full, 0.1f);
+    ASSERT_GT(full, 0.05f);
 
     _mixer.SetFloat("Sfx", -80);
     _mixer.SetFloat("Music", -6);

@@ -39,8 +39,8 @@ public:
         const float bounce = Clamp01(-glm::dot(Flat(normal), _toSun)) * BounceLight;
         const float facing = Clamp01(glm::dot(normal, _toSun));
         const float direct = facing > 0 ? facing * (1.35f - 0.3f * facing) * SunShare(surface) : 0;
-        const Vec3 light = Lerp(Linear(_air.GroundLight), Linear(_air.SkyLight), normal.y / 2 + 0.5f) +
-                           _sunLight * (bounce + direct);
+        const Vec3 light =
+            Lerp(Linear(_air.GroundLight), Linear(_air.SkyLight), normal.y / 2 + 0.5f) + _sunLight * (bounce + direct);
         const Vec3 given = Linear(surface.Tint) * (light * (1 - GlowDimming * Clamp01(surface.Glow)) + surface.Glow);
 
         const float hazyWay = std::max(Distance(surface.Position, _air.ShadowCentre) - _air.HazeStart, 0.0f);
