@@ -56,7 +56,7 @@ std::string Command::Run() {
     pid_t child = 0;
     const int error = Spawn(_arguments, ends[1], child);
     close(ends[1]);
-    const std::string printed = ReadAndClose(ends[0]);
+    std::string printed = ReadAndClose(ends[0]);
     if (error != 0) throw std::system_error(error, std::generic_category(), "cannot run " + _arguments[0]);
 
     int status = 0;

@@ -17,7 +17,7 @@ int Run(const Bake::Sources& sources, const std::filesystem::path& out, unsigned
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string data, out, soundFont;
     unsigned threads = std::thread::hardware_concurrency();
 
@@ -27,11 +27,8 @@ int main(int argc, char** argv) {
     app.add_option("--sound-font", soundFont, "General MIDI instruments")->required()->check(CLI::ExistingFile);
     app.add_option("-j,--jobs", threads, "How many files to bake at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        return Run({std::filesystem::absolute(data), std::filesystem::absolute(soundFont)}, out, threads);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return Run({std::filesystem::absolute(data), std::filesystem::absolute(soundFont)}, out, threads);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
 }

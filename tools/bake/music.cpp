@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace Bake {
 namespace {
 
-constexpr const char* Group = "Music";
+constexpr const char* MusicGroup = "Music";
 
 // The empty command file keeps the user's own settings out. Loading only the instruments played saves seconds a piece.
 constexpr const char* Synthesiser =
@@ -42,7 +42,7 @@ Sound Perform(const fs::path& score, const fs::path& soundFont, const fs::path& 
 
 void PlanMusic(const Sources& sources, Jobs& jobs) {
     for (const fs::path& score : FindFiles(sources.Data / "Audio/Music", "*.abc")) {
-        const float loudness = sources.LoudnessOf(Group, score);
+        const float loudness = sources.LoudnessOf(MusicGroup, score);
         const auto make = [score, loudness, soundFont = sources.SoundFont](const fs::path& result) {
             Sound sound = Perform(score, soundFont, result.parent_path());
             FinishTail(sound);
@@ -53,7 +53,7 @@ void PlanMusic(const Sources& sources, Jobs& jobs) {
             .Output = score.lexically_relative(sources.Data).replace_extension(".ogg"),
             .Origin = score,
             .Recipe = fmt::format("{} {} {}", loudness, sources.SoundFont.filename().string(), ReadFile(score)),
-            .Group = Group,
+            .Group = MusicGroup,
             .Make = make,
         });
     }

@@ -24,7 +24,7 @@ std::string RawFormat(const Sound& sound) {
 }
 
 fs::path SaveRaw(const Sound& sound, const fs::path& scratch) {
-    const fs::path file = scratch / "input.raw";
+    fs::path file = scratch / "input.raw";
     WriteFile(file, {reinterpret_cast<const char*>(sound.Samples.data()), sound.Samples.size() * sizeof(float)});
     return file;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct Sound {
     std::vector<float> Samples;  ///< Interleaved; full scale is 1.
 
     size_t Frames() const { return Samples.size() / Channels; }
-    size_t FramesIn(float seconds) const { return static_cast<size_t>(seconds * Rate + 0.5f); }
+    size_t FramesIn(float seconds) const { return static_cast<size_t>(std::lround(seconds * Rate)); }
     float Peak() const;
     void Scale(float factor);
 

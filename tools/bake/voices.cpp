@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace Bake {
 namespace {
 
-constexpr const char* Group = "Voices";
+constexpr const char* VoicesGroup = "Voices";
 
 std::string WithoutTags(const std::string& text) {
     std::string plain;
@@ -87,7 +87,7 @@ private:
              const std::string& origin) {
         const auto found = _speakers.find(speakerName);
         if (found == _speakers.end()) throw std::runtime_error(fmt::format("{}: no speaker '{}'", origin, speakerName));
-        const float loudness = _sources.LoudnessOf(Group, origin);
+        const float loudness = _sources.LoudnessOf(VoicesGroup, origin);
         const auto make = [speaker = found->second, phrases, loudness](const fs::path& result) {
             Sound sound = speaker.Say(phrases, result.parent_path());
             FinishTail(sound);
@@ -98,7 +98,7 @@ private:
             .Output = "Audio/Voices/" + name + ".ogg",
             .Origin = origin,
             .Recipe = fmt::format("{} {}\n{}", loudness, found->second.Recipe(), fmt::join(phrases, "\n")),
-            .Group = Group,
+            .Group = VoicesGroup,
             .Make = make,
         });
     }

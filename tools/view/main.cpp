@@ -1,5 +1,7 @@
 // Draws models and templates onto one contact sheet, for whoever is making them.
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/assets.h"
@@ -125,15 +127,13 @@ bool MakeSheet(const Request& request) {
 }  // namespace
 }  // namespace Quorvil
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Draws models and templates onto a contact sheet.");
     Quorvil::Request request;
     Quorvil::DeclareArguments(app, request);
     CLI11_PARSE(app, argc, argv);
-    try {
-        return Quorvil::MakeSheet(request) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return Quorvil::MakeSheet(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

@@ -9,7 +9,7 @@
 namespace Quorvil {
 namespace {
 
-constexpr float RecoilReturnFactor = 0.5f;
+constexpr float LauncherReturnFactor = 0.5f;
 /// Intervals after a shot at which the tower may return to creeps that it has shot.
 constexpr float NewRoundFactor = 1.2f;
 
@@ -70,7 +70,7 @@ void RocketTower::Shoot(SceneObject& point) {
     _lastShotMuzzle = (_lastShotMuzzle + 1) % static_cast<int>(LeftFirePoints.size());
     _timer = 0;
     if (!RightFirePoints.empty()) _left = !_left;
-    AnimateShoot(ToAnimate.size() == 1 || _left ? 0 : 1, 0, ShootRate, RecoilReturnFactor);
+    AnimateShoot(ToAnimate.size() == 1 || _left ? 0 : 1, 0, ShootRate, LauncherReturnFactor);
     SpreadFire(ShootRate * NewRoundFactor);
 }
 

@@ -46,7 +46,7 @@ const std::array<std::string_view, 10> SaveManager::EasterEggsIds{
 
 SaveManager::Batch::~Batch() {
     --_saves._batches;
-    _saves.WriteBothFiles();
+    Guarded(&_saves, [this] { _saves.WriteBothFiles(); });
 }
 
 SaveManager::SaveManager(AudioMixer& mixer) : _mixer(&mixer) {}

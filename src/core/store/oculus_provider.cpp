@@ -76,6 +76,7 @@ void OculusProvider::GetLeaderboardGlobal(const Tracked* owner, std::string_view
         LogError(reply.Error);
         if (!reply.Error.empty()) return error ? error() : void();
         std::vector<LeaderboardEntry> entries;
+        entries.reserve(reply.Value.size());
         for (const auto& [rank, user, score] : reply.Value) {
             entries.push_back({rank, user, static_cast<int>(score), user == User});
         }

@@ -34,8 +34,8 @@ void Fields::Field::Check(const DataNode& node) const {
 void Fields::Read(const DataNode& node, const ReadContext& context, std::string_view handledKey) const {
     for (const DataNode& item : node.AsMap()) {
         if (item.Key() == handledKey || std::ranges::count(_fields, item.Key(), &Field::_name) > 0) continue;
-        std::vector<std::string_view> names;
-        for (const Field& field : _fields) names.push_back(field._name);
+        std::vector<std::string_view> names(_fields.size());
+        std::ranges::transform(_fields, names.begin(), &Field::_name);
         item.Fail(fmt::format("unknown field; there are: {}", fmt::join(names, ", ")));
     }
     for (const Field& field : _fields) {

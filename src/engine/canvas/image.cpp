@@ -56,7 +56,8 @@ void Image::PaintTurn(Painter& painter, const Rect& area) const {
         return HalfPlane::Through(area.Center(), {sense * std::cos(2 * Pi * turns), -std::sin(2 * Pi * turns)});
     };
     // Two straight cuts make a wedge of half a turn at most.
-    for (float start = 0; start < _fillAmount; start += 0.5f) {
+    for (const float start : {0.0f, 0.5f}) {
+        if (start >= _fillAmount) break;
         painter.PushCut(past(start));
         painter.PushCut(past(std::min(start + 0.5f, _fillAmount)).Opposite());
         PaintPicture(painter, area);

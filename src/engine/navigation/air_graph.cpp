@@ -17,11 +17,6 @@ Vec3 AirGraph::NearestPoint(Vec3 point) {
     return Bounds::Around(Position() + _center, glm::abs(_size)).ClosestPoint(point);
 }
 
-void AirGraph::SetBox(Vec3 center, Vec3 size) {
-    _center = center;
-    _size = size;
-}
-
 void AirGraph::Search(Path& path) {
     path.Points = {NearestPoint(path.Request.From), NearestPoint(path.Request.To)};
     path.State = PathState::Complete;

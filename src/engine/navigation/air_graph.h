@@ -10,13 +10,10 @@ public:
     void Describe(Fields& fields) override;
     Vec3 NearestPoint(Vec3 point) override;
 
-    /// `center` is measured from the object's position.
-    void SetBox(Vec3 center, Vec3 size);
-
 private:
     void Search(Path& path) override;
 
-    Vec3 _center{0};
+    Vec3 _center{0};  ///< From the object's position.
     Vec3 _size{1};
 };
 

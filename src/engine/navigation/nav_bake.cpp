@@ -30,14 +30,11 @@ public:
     explicit Baker(const NavBakeSettings& settings) : _settings(settings) {}
 
     bool Rasterise(std::span<const Vec3> corners) {
-        _min = _max = corners.front();
-        for (const Vec3& corner : corners) {
-            _min = glm::min(_min, corner);
-            _max = glm::max(_max, corner);
-        }
+        Bounds box;
+        for (const Vec3& corner : corners) box.Include(corner);
         const Vec3 border(2 * _settings.CellSize, _settings.Headroom, 2 * _settings.CellSize);
-        _min -= border;
-        _max += border;
+        _min = box.Min - border;
+        _max = box.Max + border;
         const Vec3 cells = glm::ceil((_max - _min) / _settings.CellSize);
         if (!(cells.x * cells.z <= MaxCells)) return false;
 

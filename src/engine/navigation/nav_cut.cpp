@@ -15,12 +15,6 @@ void NavCut::Describe(Fields& fields) {
     fields.Required("Size", _size);
 }
 
-void NavCut::SetBox(Vec3 center, Vec3 size) {
-    _center = center;
-    _size = size;
-    NoteChange();
-}
-
 CutVolume NavCut::Volume() const {
     const SceneObject& object = Object();
     return {object.TransformPoint(_center), Normalized(Flat(object.Right())), glm::abs(_size * object.Scale()) / 2.0f};

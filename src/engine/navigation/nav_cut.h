@@ -13,8 +13,6 @@ class NavCut : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// In the object's own space.
-    void SetBox(Vec3 center, Vec3 size);
     CutVolume Volume() const;
 
 private:
@@ -24,7 +22,7 @@ private:
     void OnDestroy() override;
     static void NoteChange();
 
-    Vec3 _center{0};
+    Vec3 _center{0};  ///< In the object's own space, as is the size.
     Vec3 _size{1};
 };
 

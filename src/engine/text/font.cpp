@@ -13,6 +13,9 @@ void Font::Describe(Fields& fields) {
 }
 
 void Font::OnLoaded() {
+    for (const Font* next = _fallback; next; next = next->_fallback) {
+        if (next == this) throw std::runtime_error("a font cannot be its own fallback");
+    }
     _regular = std::make_unique<FontFace>(_file);
     if (!_boldFile.empty()) _bold = std::make_unique<FontFace>(_boldFile);
 }

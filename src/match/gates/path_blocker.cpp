@@ -28,7 +28,7 @@ namespace Quorvil {
 namespace {
 
 constexpr PropertyId Cutoff{"_Cutoff"};
-constexpr float PulseSpeed = 1.5f;
+constexpr float LampPulseSpeed = 1.5f;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void PathBlocker::RefreshUpgrades() {
 
 void PathBlocker::Update() {
     if (_changingState || (_hover && IsWithinReach(*QVSceneContext::Resolve<QVPlayer>()))) {
-        SetColor(Lerp(Colors::White, _blinkColor, PingPong(Time::Now() * PulseSpeed, 1)));
+        SetColor(Lerp(Colors::White, _blinkColor, PingPong(Time::Now() * LampPulseSpeed, 1)));
     } else {
         SetColor(_state ? _boughtColor : _notBoughtColor);
     }

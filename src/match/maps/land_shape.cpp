@@ -5,7 +5,7 @@
 namespace Quorvil {
 namespace {
 
-enum Channel : std::uint32_t { Bumps, Hills, Ridges, Crags, Mesas, MesaTops, Patches, Flecks, WarpX, WarpZ, Count };
+enum Noises : std::uint32_t { Bumps, Hills, Ridges, Crags, Mesas, MesaTops, Patches, Flecks, WarpX, WarpZ, Count };
 
 constexpr float BumpHeight = 0.075f;
 constexpr float OutlineScale = 0.62f;  ///< Turns coverage into about metres from the outline.
@@ -47,7 +47,7 @@ float LandShape::DistanceToPlot(Vec2 place) const {
 }
 
 float LandShape::Noise(Vec2 place, std::uint32_t channel) const {
-    return ValueNoise(place, _seed * Channel::Count + channel);
+    return ValueNoise(place, _seed * Noises::Count + channel);
 }
 
 float LandShape::Swell(Vec2 place, float size, std::uint32_t channel) const {

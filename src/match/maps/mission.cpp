@@ -4,11 +4,10 @@
 
 #include "core/save/save_manager.h"
 #include "engine/assets/fields.h"
+#include "engine/navigation/nav_bake.h"
 
 namespace Quorvil {
 namespace {
-
-constexpr std::size_t MaxGates = 15;  ///< As many cuts as a ground graph can tell apart.
 
 bool IsSpawn(const Mission& mission, const std::string& key) {
     return key.size() == 1 && mission.SpawnSymbols().find(key) != std::string::npos;
@@ -43,7 +42,7 @@ void CheckRoutes(const Mission& mission, const DataNode& description) {
 void CheckPieces(const Mission& mission, const DataNode& description) {
     const LevelMap& map = mission.Map;
     const std::vector<Cell> gates = map.Find({&MapSymbols::Gate, 1});
-    if (gates.size() > MaxGates) map.Fail(gates[MaxGates], fmt::format("is one more than the {} allowed", MaxGates));
+    if (gates.size() > MaxCuts) map.Fail(gates[MaxCuts], fmt::format("is one more than the {} allowed", MaxCuts));
     for (const Cell gate : gates) {
         const std::vector<Cell> exits = map.LaneExits(gate);
         if (exits.size() != 2 || exits[0] != -exits[1]) map.Fail(gate, "must stand on a straight lane, one cell wide");
@@ -71,7 +70,7 @@ void CheckWaves(const Mission& mission) {
 }  // namespace
 
 Mission Mission::FromData(const DataNode& description) {
-    const auto mission = ReadValue<Mission>(description);
+    auto mission = ReadValue<Mission>(description);
     CheckRoutes(mission, description);
     CheckPieces(mission, description);
     CheckWaves(mission);

@@ -8,7 +8,7 @@
 namespace Quorvil {
 
 namespace {
-constexpr int PoolSize = 30;
+constexpr int CreepsPerPool = 30;
 constexpr float PreloadDelay = 0.2f;  ///< Seconds of real time after the boot.
 const Vec3 ParkingPlace{0, -50, 0};
 }  // namespace
@@ -32,7 +32,7 @@ void CreepFactory::CreatePools(SceneObject& root) {
         _pools[prefab->Id] = std::make_unique<CreepPool>(*prefab, parking, *this, pooler);
     }
     const auto preload = [this] {
-        for (const auto& [id, pool] : _pools) pool->Preload(PoolSize);
+        for (const auto& [id, pool] : _pools) pool->Preload(CreepsPerPool);
     };
     CoroutineRunner::RunIn(this, PreloadDelay, preload, true);
 }

@@ -19,7 +19,7 @@ constexpr int SuperWeaponsWave = 1;
 /// Seconds into the first attempt before the base and the field are watched.
 constexpr float WatchDelay = 3;
 /// Seconds of watching after which an empty field counts as the end of the wave.
-constexpr float ShortestWave = 6;
+constexpr float ShortestAttempt = 6;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void SuperWeaponsStage::EnsureFinishCheck() {
 
 Routine SuperWeaponsStage::CheckFinish() {
     while (IsBuildPhase()) co_await Hold();
-    co_await Hold(ShortestWave);
+    co_await Hold(ShortestAttempt);
     while (CreepFactory->SpawnedCount() > 0) co_await Hold();
 
     if (_superWeapons->UsedSuperweapon) {

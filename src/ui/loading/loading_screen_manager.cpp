@@ -15,7 +15,7 @@ namespace Quorvil {
 
 namespace {
 
-constexpr float FadeInSeconds = 1;
+constexpr float ScreenFadeInSeconds = 1;
 constexpr float FadeOutSeconds = 0.3f;
 constexpr float ShortestRead = 1;
 constexpr float LongestRead = 2;
@@ -62,7 +62,7 @@ Routine LoadingScreenManager::ShowTip() {
     Extensions::Show(*Loading, true);
     Extensions::Show(*TapToContinue, false);
     TipText->SetText(Random::Pick(Tips).GetLocalizedText());
-    co_await VRFader::Instance()->Fade(1, 0, FadeInSeconds);
+    co_await VRFader::Instance()->Fade(1, 0, ScreenFadeInSeconds);
     co_await Frames(2);
     co_await Seconds(Random::Range(ShortestRead, LongestRead));
 }

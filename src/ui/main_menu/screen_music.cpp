@@ -8,14 +8,14 @@ namespace Quorvil {
 
 namespace {
 
-constexpr float FadeSeconds = 1;
+constexpr float MusicFadeSeconds = 1;
 
 Channel& MusicChannel() {
     return QVAudio::Instance->GetChannel(QVAudio::Channels::Music);
 }
 
 Routine FadeAndReturn(Ref<AudioSource> source) {
-    co_await QVAudio::Fade(source, source->Volume, 0, FadeSeconds);
+    co_await QVAudio::Fade(source, source->Volume, 0, MusicFadeSeconds);
     source->Stop();
     MusicChannel().Return(source);
 }
@@ -28,7 +28,7 @@ void ScreenMusic::FadeIn(const Tracked* owner, const AudioWithVolume& cue) {
     cue.PlayOn(*_source);
     _source->Volume = 0;
     _fadeIn.Stop();
-    _fadeIn = Routines::Run(owner, QVAudio::Fade(_source, 0, cue.Volume(), FadeSeconds));
+    _fadeIn = Routines::Run(owner, QVAudio::Fade(_source, 0, cue.Volume(), MusicFadeSeconds));
 }
 
 void ScreenMusic::FadeOut() {

@@ -10,7 +10,7 @@
 namespace Quorvil {
 namespace {
 
-constexpr float Lift = 0.01f;
+constexpr float RingLift = 0.01f;
 constexpr float LyingFlat = 90;
 
 }  // namespace
@@ -33,7 +33,7 @@ void SuperweaponChargeOverlay::Update() {
 }
 
 void SuperweaponChargeOverlay::Show(Vec3 point, Sprite* icon) {
-    Object().Child(0).SetPose(point + Vectors::Up * Lift, Euler(LyingFlat, 0, 0));
+    Object().Child(0).SetPose(point + Vectors::Up * RingLift, Euler(LyingFlat, 0, 0));
     _icon->SetSprite(icon);
     _icon->SetEnabled(true);
 }

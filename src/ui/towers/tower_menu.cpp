@@ -28,9 +28,9 @@ namespace {
 constexpr float Lift = 0.2f;  ///< Metres above a pad; twice that above a gate or a miner.
 constexpr float ShowSeconds = 0.1f;
 constexpr float HideSeconds = 0.3f;
-constexpr int UpgradeButton = 1;
-constexpr int MiddleButton = 2;
-constexpr int SellButton = 3;
+constexpr int UpgradeSlot = 1;
+constexpr int MiddleSlot = 2;
+constexpr int SellSlot = 3;
 
 /// The buttons that a number of tower kinds take, so that they always stand symmetrically.
 const std::vector<std::vector<int>> FillOrder = {{}, {2}, {1, 3}, {1, 2, 3}, {0, 1, 3, 4}, {0, 1, 2, 3, 4}};
@@ -104,14 +104,14 @@ void TowerMenu::Show(Platform& platform) {
 void TowerMenu::ShowBlocker(PathBlocker& blocker, Sprite* icon, int cost) {
     Begin(blocker.Position() + Vectors::Up * Lift);
     _currentBlocker = &blocker;
-    UseButton(MiddleButton).SetBlocker(blocker, icon, cost, _blockerTitle.GetLocalizedText());
+    UseButton(MiddleSlot).SetBlocker(blocker, icon, cost, _blockerTitle.GetLocalizedText());
     ShowFade();
 }
 
 void TowerMenu::ShowMiner(Miner& miner, int cost, std::string_view title, Sprite* icon) {
     Begin(miner.Position() + Vectors::Up * Lift);
     const auto action = miner.Built() ? &Miner::AddMoney : &Miner::Build;
-    UseButton(MiddleButton).SetMiner(miner, icon, std::bind_front(action, &miner), title, cost);
+    UseButton(MiddleSlot).SetMiner(miner, icon, std::bind_front(action, &miner), title, cost);
     ShowFade();
 }
 
@@ -124,8 +124,8 @@ void TowerMenu::Hide() {
 
 void TowerMenu::RefreshButtons() {
     if (!_platform) return;
-    _buildButtons.at(UpgradeButton)->Control().SetInteractable(CanUpgrade());
-    _buildButtons.at(SellButton)->Control().SetInteractable(CanSell());
+    _buildButtons.at(UpgradeSlot)->Control().SetInteractable(CanUpgrade());
+    _buildButtons.at(SellSlot)->Control().SetInteractable(CanSell());
 }
 
 void TowerMenu::SetCamera(Camera* camera) {
@@ -186,10 +186,10 @@ void TowerMenu::ShowTower(Platform& platform) {
 
     const auto unlocked = _game->UnlockedUpgradesLookup.find(tower.Id);
     if (tower.Next && unlocked != _game->UnlockedUpgradesLookup.end() && unlocked->second > tower.UpgradeId) {
-        UseButton(UpgradeButton).SetUpgrade(platform, UpgradeIcon);
-        UseButton(SellButton).SetSell(platform, SellIcon);
+        UseButton(UpgradeSlot).SetUpgrade(platform, UpgradeIcon);
+        UseButton(SellSlot).SetSell(platform, SellIcon);
     } else {
-        UseButton(MiddleButton).SetSell(platform, SellIcon);
+        UseButton(MiddleSlot).SetSell(platform, SellIcon);
     }
 }
 

@@ -52,5 +52,17 @@ TEST_F(Signals, AnObservableDeliversItsValueAtOnceAndThenChanges) {
     EXPECT_EQ(heard, (std::vector{1, 2, 2}));
 }
 
+TEST_F(Signals, AListAnnouncesAChangeOnceItIsMade) {
+    const Tracked owner;
+    ObservableList<int> list;
+    std::string heard;
+    list.Added.Subscribe(&owner, [&](int item) { heard += fmt::format("+{} of {}, ", item, list.Items().size()); });
+    list.Removed.Subscribe(&owner, [&](int item) { heard += fmt::format("-{} of {}", item, list.Items().size()); });
+    list.Add(7);
+    list.Add(8);
+    list.RemoveAt(0);
+    EXPECT_EQ(heard, "+7 of 1, +8 of 2, -7 of 1");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -43,6 +43,18 @@ class EarlyDiarist : public Diarist {
 };
 REGISTER_TYPE(EarlyDiarist);
 
+/// As it wakes, it names whom its subject talks about.
+class Gossip : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Required("About", _about); }
+
+private:
+    void Awake() override { Note(_about->_about->Object().Name()); }
+
+    Ref<Gossip> _about;
+};
+REGISTER_TYPE(Gossip);
+
 class FrameDiarist : public Component {
     void Awake() override {
         for (int phase = 0; phase <= static_cast<int>(Phase::Drawing); ++phase) {
@@ -117,6 +129,32 @@ Children:
     Step();
     EXPECT_EQ(TakeDiary(), "B.on B.step A.step D.step A.off A.gone ");
     EXPECT_FALSE(a);
+}
+
+TEST_F(Lifecycles, AComponentStartsOnceWhenFirstEnabledAndCanGoAlone) {
+    SceneObject& holder = Spawn("Children: {A: {Diarist: {Enabled: false}}}");
+    const Ref<Diarist> diarist = holder.GetInChildren<Diarist>();
+    Step();
+    EXPECT_EQ(TakeDiary(), "A.wake ");
+
+    for (const char* expected : {"A.on A.start A.step A.off ", "A.on A.step A.off "}) {
+        diarist->SetEnabled(true);
+        Step();
+        diarist->SetEnabled(false);
+        EXPECT_EQ(TakeDiary(), expected);
+    }
+
+    diarist->Destroy();
+    EXPECT_TRUE(diarist);
+    Step();
+    EXPECT_EQ(TakeDiary(), "A.gone ");
+    EXPECT_FALSE(diarist);
+    EXPECT_TRUE(holder.Child(0).IsActive());
+}
+
+TEST_F(Lifecycles, ReferencesAreSetBeforeAnythingWakes) {
+    LoadScene("Test", "Children: {A: {Gossip: {About: B}}, B: {Gossip: {About: C}}, C: {Gossip: {About: A}}}");
+    EXPECT_EQ(TakeDiary(), "C A B ");
 }
 
 TEST_F(Lifecycles, AFailingStepIsLoggedByNameAndTheFrameGoesOn) {

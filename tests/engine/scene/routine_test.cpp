@@ -107,9 +107,12 @@ TEST_F(RoutinesTest, OneThatStopsItselfIsFreedAtItsNextWait) {
 TEST_F(RoutinesTest, AFailureEndsOnlyItsOwnChain) {
     host.Run(AwaitFailure());
     host.Run(Count());
+    Timers::NextFrame(&host, [] { throw std::runtime_error("broken timer"); });
+    Timers::NextFrame(&host, [&] { said += "next timer"; });
     Step(2);
     EXPECT_TRUE(TakeError("Host (Component): broken routine"));
-    EXPECT_EQ(said, "");
+    EXPECT_TRUE(TakeError("Host (Component): broken timer"));
+    EXPECT_EQ(said, "next timer");
     EXPECT_EQ(count, 2);
 }
 

@@ -87,6 +87,8 @@ TEST_F(TextSetting, ReportsMissingGlyphsAndFontFiles) {
     EXPECT_TRUE(Set("a\U0001F600", {100, 100}).MissesGlyphs);
     WriteData("Fonts/Lost", "{Type: Font, File: /nowhere.ttf}");
     EXPECT_THROW(Assets::Load<Font>("Fonts/Lost"), std::runtime_error);
+    WriteData("Fonts/Endless", "{Extends: Fonts/Default, Fallback: Fonts/Endless}");
+    EXPECT_THROW(Assets::Load<Font>("Fonts/Endless"), DataError);
 }
 
 }  // namespace

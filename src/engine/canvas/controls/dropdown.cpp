@@ -18,13 +18,6 @@ void Dropdown::Describe(Fields& fields) {
     fields.Required("Row", _row);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    Close();
-    _options = std::move(options);
-    SetValue(_value);
-    ShowValue();
-}
-
 void Dropdown::SetValue(int value) {
     value = std::max(0, std::min(value, static_cast<int>(_options.size()) - 1));
     if (value == _value) return;

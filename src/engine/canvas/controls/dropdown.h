@@ -15,7 +15,6 @@ public:
     void Describe(Fields& fields) override;
 
     const std::vector<std::string>& Options() const { return _options; }
-    void SetOptions(std::vector<std::string> options);
     int Value() const { return _value; }
     /// Clamped to the options.
     void SetValue(int value);

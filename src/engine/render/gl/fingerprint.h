@@ -11,9 +11,11 @@ public:
     /// For plain values without padding.
     template <class T>
     Fingerprint& Add(const T& value) {
+        // NOLINTBEGIN(bugprone-sizeof-expression): a pointer stands for its address.
         static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
         std::uint32_t words[sizeof(T) / sizeof(std::uint32_t)];
         std::memcpy(words, &value, sizeof(T));
+        // NOLINTEND(bugprone-sizeof-expression)
         for (std::uint32_t word : words) {
             _bits = (_bits ^ word) * Multiplier;
             _bits ^= _bits >> 32;

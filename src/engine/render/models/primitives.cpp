@@ -106,13 +106,9 @@ Outline Meridian(float radius, float degrees, int steps) {
 }
 
 void FitInto(Surface& surface, Vec3 size) {
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high = -low;
-    for (Vec3 point : surface.Points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    for (Vec3& point : surface.Points) point = ((point - low) / (high - low) - 0.5f) * size;
+    Bounds box;
+    for (Vec3 point : surface.Points) box.Include(point);
+    for (Vec3& point : surface.Points) point = ((point - box.Min) / box.Size() - 0.5f) * size;
 }
 
 }  // namespace
