@@ -41,9 +41,9 @@ TEST_F(Texts, EveryLanguageTranslatesEveryKeyAndKeepsItsPlaceholders) {
             texts.erase(key);
             EXPECT_NE(text, "") << key;
             EXPECT_EQ(Matches(text, placeholder), Matches(original, placeholder)) << key;
+            const bool isName = key.ends_with(".names") || text == "Backspace";  // As it is printed on the key.
             const bool latin = language == Language::German || language == Language::Spanish;
-            if (language == Language::English || key.ends_with(".names") || (latin && loanWords.contains(text)))
-                continue;
+            if (language == Language::English || isName || (latin && loanWords.contains(text))) continue;
             EXPECT_FALSE(text == original && std::regex_search(text, word)) << key << " is still " << text;
         }
         EXPECT_THAT(texts, testing::IsEmpty()) << "English has no such keys";
