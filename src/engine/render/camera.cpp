@@ -5,14 +5,6 @@
 #include "engine/render/render_scene.h"
 
 namespace Engine {
-namespace {
-
-/// Half of the view's width and height, one metre ahead.
-Vec2 HalfSpan(float fieldOfView, Vec2 screen) {
-    return Vec2(screen.x / screen.y, 1) * std::tan(glm::radians(fieldOfView) / 2);
-}
-
-}  // namespace
 
 REGISTER_TYPE(Camera);
 
@@ -25,6 +17,7 @@ Camera* Camera::Main() {
 
 void Camera::Describe(Fields& fields) {
     fields.Optional("FieldOfView", FieldOfView).Range(1, 179);
+    fields.Optional("LeastAspect", LeastAspect).NotNegative();
     fields.Optional("Near", Near).Positive();
     fields.Optional("Far", Far).Positive();
     fields.Optional("Depth", Depth);
@@ -36,7 +29,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
     constexpr float LeastDepth = 1e-6f;
     const Vec3 local = glm::conjugate(Object().Rotation()) * (point - Position());
     const float depth = std::copysign(std::max(std::abs(local.z), LeastDepth), local.z);
-    return {Vec2(local) / (2 * depth * HalfSpan(FieldOfView, Graphics::ScreenSize())) + 0.5f, local.z};
+    return {Vec2(local) / (2 * depth * HalfSpan(Graphics::ScreenSize())) + 0.5f, local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {
@@ -44,7 +37,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
-    const Vec2 across = (Vec2(point) * 2.0f - 1.0f) * HalfSpan(FieldOfView, Graphics::ScreenSize());
+    const Vec2 across = (Vec2(point) * 2.0f - 1.0f) * HalfSpan(Graphics::ScreenSize());
     return Position() + Object().Rotation() * (Vec3(across, 1) * point.z);
 }
 
@@ -56,8 +49,13 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
     return ViewportPointToRay(point / Graphics::ScreenSize());
 }
 
+Vec2 Camera::HalfSpan(Vec2 screen) const {
+    const float aspect = screen.x / screen.y;
+    return Vec2(aspect, 1) * std::tan(glm::radians(FieldOfView) / 2) * std::max(1.0f, LeastAspect / aspect);
+}
+
 View Camera::ViewFor(const ViewTarget& target) const {
-    const Vec2 half = HalfSpan(FieldOfView, Vec2(target.Width, target.Height));
+    const Vec2 half = HalfSpan(Vec2(target.Width, target.Height));
     return {Position(), Object().Rotation(), {-half.x, half.x, -half.y, half.y}, Near, Far, target};
 }
 

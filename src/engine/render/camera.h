@@ -23,10 +23,13 @@ public:
     Ray ViewportPointToRay(Vec2 point) const;
     Ray ScreenPointToRay(Vec2 point) const;
 
+    /// Half of the view's width and height, one metre ahead, on a screen of that shape.
+    Vec2 HalfSpan(Vec2 screen) const;
     /// What this camera sees on a target of that shape.
     View ViewFor(const ViewTarget& target) const;
 
     float FieldOfView = 60.0f;  ///< Degrees from bottom to top. A headset brings its own.
+    float LeastAspect = 0.0f;   ///< A screen narrower than this sees further up and down, and no less to the sides.
     float Near = 0.05f;
     float Far = 500.0f;
     float Depth = 0.0f;  ///< Ranks the pointer hits made through different cameras.

@@ -14,8 +14,6 @@ namespace Quorvil {
 
 namespace {
 
-/// The half height of the view that the panel is laid out for: 60 degrees at 1.5 m, in canvas units.
-constexpr float HalfViewHeight = 866;
 constexpr float PanelDistance = 1.5f;
 
 }  // namespace
@@ -39,10 +37,8 @@ Routine NonVRControlsHelp::Appear() {
 void NonVRControlsHelp::LateUpdate() {
     const Camera* camera = Object().GetInParents<Camera>();
     if (!camera) return;
-    const float halfHeight = PanelDistance * std::tan(glm::radians(camera->FieldOfView / 2));
-    const Vec2 screen = Graphics::ScreenSize();
-    Object().SetLocalPosition({-halfHeight * screen.x / screen.y, -halfHeight, PanelDistance});
-    Object().SetLocalScale(Vec3(halfHeight / HalfViewHeight));
+    const Vec2 half = camera->HalfSpan(Graphics::ScreenSize()) * PanelDistance;
+    Object().SetLocalPosition({-half, PanelDistance});
 }
 
 }  // namespace Quorvil

@@ -20,6 +20,14 @@ TEST_F(Render, ACameraProjectsPointsAndCastsRaysBackThroughThem) {
     EXPECT_LT(camera.WorldToViewportPoint({-1, 1, 0}).z, 0);
 }
 
+TEST_F(Render, ANarrowScreenLosesNothingAtItsSides) {
+    const auto& camera = Spawn("Camera: {FieldOfView: 90, LeastAspect: 2}").Require<Camera>();
+    Graphics::SetScreenSize({100, 100});
+    EXPECT_TRUE(IsNear(camera.ViewportToWorldPoint({1, 1, 1}), {2, 2, 1}));
+    Graphics::SetScreenSize({300, 100});
+    EXPECT_TRUE(IsNear(camera.ViewportToWorldPoint({1, 1, 1}), {3, 1, 1}));
+}
+
 TEST_F(Render, TheMainCameraIsTheNewestEnabledOneWithTheTag) {
     auto& older = Spawn("{Tag: MainCamera, Camera: {}}").Require<Camera>();
     auto& newer = Spawn("{Tag: MainCamera, Camera: {}}").Require<Camera>();
