@@ -6,7 +6,7 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 source tools/setup.sh
 
 # Nearly all of the time goes into the libraries' headers, so a folder's sources are read as one translation unit.
-# File-private names must therefore differ within a folder, and the path-sensitive analyser sees none of them.
+# File-private names must therefore differ within a folder, and the analyser follows no paths through them.
 # Programs are read apart, and so is whatever includes X11, with its macros as common as None.
 list_units() {
     local folder unit apart='^int main|#include <(X11|epoxy/glx)'

@@ -103,7 +103,7 @@ TEST_F(MenuRig, FlightAndLookKeepWithinTheirLimits) {
 
 TEST_F(MenuRig, TheHandThatPressedLastPoints) {
     FakeHeadset& headset = FakeHeadset::Attach();
-    headset.State.Controller(XRNode::LeftHand).Aim.Position = {0, 1.7f, 0};
+    headset.State.Controller(HandSide::LeftHand).Aim.Position = {0, 1.7f, 0};
     Open();
     Pull(headset.Right());
     EXPECT_TRUE(Shines(*Rig->RightLine) && !Shines(*Rig->LeftLine));

@@ -24,8 +24,8 @@ public:
     /// The same for a test that does not boot the game.
     static FakeHeadset& AttachStarted(std::string systemName = "Oculus Quest2") {
         FakeHeadset& headset = Attach(std::move(systemName));
-        XR::InitializeLoader();
-        XR::StartSubsystems();
+        XR::Connect();
+        XR::Start();
         return headset;
     }
 
@@ -36,8 +36,8 @@ public:
                               {true, {{0.2f, 1.3f, 0.35f}, NoRotation, true}}}};
     }
 
-    ControllerControls& Left() { return State.Controller(XRNode::LeftHand).Controls; }
-    ControllerControls& Right() { return State.Controller(XRNode::RightHand).Controls; }
+    ControllerControls& Left() { return State.Controller(HandSide::LeftHand).Controls; }
+    ControllerControls& Right() { return State.Controller(HandSide::RightHand).Controls; }
 
     HeadsetState State;
     bool CanStart = true;
@@ -51,8 +51,8 @@ private:
     std::string SystemName() const override { return _systemName; }
     HeadsetState BeginFrame() override { return State; }
     void EndFrame() override {}
-    void Vibrate(XRNode hand, float amplitude, float hertz, float seconds) override {
-        (hand == XRNode::LeftHand ? LeftVibration : RightVibration) = {amplitude, seconds};
+    void Vibrate(HandSide hand, float amplitude, float hertz, float seconds) override {
+        (hand == HandSide::LeftHand ? LeftVibration : RightVibration) = {amplitude, seconds};
     }
     void SetFoveation(FoveationLevel level, bool dynamic) override { Foveation = level; }
 

@@ -76,7 +76,7 @@ private:
     }
 
     void ClickWithLaser(Vec3 target) {
-        TrackedPose& aim = Headset->State.Controller(XRNode::RightHand).Aim;
+        TrackedPose& aim = Headset->State.Controller(HandSide::RightHand).Aim;
         aim.Rotation = LookRotation(target - aim.Position);
         for (const float trigger : {0.0f, 1.0f, 0.0f}) {
             Headset->Right().Trigger = trigger;

@@ -137,7 +137,7 @@ TEST_F(Rendering, InstancesAreOneCallAndLastOneFrame) {
                            Compose({0.5f, 0, 1}, NoRotation, Vec3(0.4f))};
     PropertyBlock block;
     block.SetColor("_Color", Colors::Green);
-    Graphics::DrawMeshInstanced(Shape, Transparent, places, &block);
+    Graphics::DrawInstances(Shape, Transparent, places, &block);
     EXPECT_TRUE(Shows(Look(-0.5f, 0), Colors::Green));
     EXPECT_TRUE(Shows(Look(0.5f, 0), Colors::Green));
     EXPECT_EQ(Device.Counters().DrawCalls, 1);
@@ -151,7 +151,7 @@ TEST_F(Rendering, EachInstanceReadsItsOwnElementOfAnArray) {
     PropertyBlock block;
     block.SetFloatArray("_HealthValues", std::array{1.0f, 0.25f, 1.0f});
     block.SetFloatArray("_DrawValues", std::array{1.0f, 1.0f, 0.0f});
-    Graphics::DrawMeshInstanced(Shape, Assets::Load<Material>("Materials/HealthBars"), places, &block);
+    Graphics::DrawInstances(Shape, Assets::Load<Material>("Materials/HealthBars"), places, &block);
     const auto isFilled = [&](float x, float y) { return Look(x, y - 0.08f).r > 0.5f; };
     EXPECT_TRUE(isFilled(0.8f, 0.6f));
     EXPECT_TRUE(isFilled(-0.8f, 0) && !isFilled(0.8f, 0));

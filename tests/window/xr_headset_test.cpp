@@ -22,9 +22,9 @@ Children:
     Position: [10, 0, 0]
     Rotation: [0, 90, 0]
     Children:
-      Head: {Tag: MainCamera, Camera: {Background: "#406080"}, TrackedPoseDriver: {Source: Head}}
-      Hand: {TrackedPoseDriver: {Source: RightHand}}
-      Palm: {TrackedPoseDriver: {Source: LeftGrip}}
+      Head: {Tag: MainCamera, Camera: {Background: "#406080"}, PoseTracker: {Source: Head}}
+      Hand: {PoseTracker: {Source: RightHand}}
+      Palm: {PoseTracker: {Source: LeftGrip}}
   Marker:
     Position: [11, 1.85, -0.3]
     MeshRenderer: {Mesh: {Parts: [{Sphere: 0.05, Color: "#ff0000", Glow: 1}]}}
@@ -62,7 +62,7 @@ protected:
 
     XrRuntime::TestHeadset& Wear(TestHardware hardware = {}) {
         XrRuntime::TestHeadset& headset = Plug(hardware);
-        EXPECT_TRUE(XR::InitializeLoader() && XR::StartSubsystems());
+        EXPECT_TRUE(XR::Connect() && XR::Start());
         Frames(2);
         EXPECT_TRUE(XR::HasInputFocus());
         return headset;
@@ -84,19 +84,19 @@ TEST_F(OpenXrHeadset, NoRuntimeIsQuietlyNoHeadset) {
     setenv("XR_RUNTIME_JSON", "/nowhere/runtime.json", 1);
     XR::Attach(MakeOpenXrHeadset(*_display, _graphics));
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(XR::InitializeLoader());
+    EXPECT_FALSE(XR::Connect());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     unsetenv("XR_RUNTIME_JSON");
 }
 
 TEST_F(OpenXrHeadset, AMissingHeadsetOrARefusedSessionLeavesItInactive) {
     Plug({.IsPluggedIn = false});
-    EXPECT_FALSE(XR::InitializeLoader());
+    EXPECT_FALSE(XR::Connect());
 
     Plug({.RefusesSessions = true});
-    EXPECT_TRUE(XR::InitializeLoader());
-    EXPECT_FALSE(XR::StartSubsystems());
-    EXPECT_FALSE(XR::IsLoaderActive());
+    EXPECT_TRUE(XR::Connect());
+    EXPECT_FALSE(XR::Start());
+    EXPECT_FALSE(XR::IsConnected());
     Frames();
 }
 
@@ -149,7 +149,7 @@ TEST_F(OpenXrHeadset, PosesArriveInTheRigsSpaceAndHoldWhileTrackingIsLost) {
     Frames();
     check();
     EXPECT_EQ(headset.FramesDrawn, 0);
-    EXPECT_FALSE(XR::State().Controller(XRNode::LeftHand).IsConnected);
+    EXPECT_FALSE(XR::State().Controller(HandSide::LeftHand).IsConnected);
 }
 
 TEST_F(OpenXrHeadset, ControlsAndVibrationBelongToTheirOwnHand) {
@@ -167,11 +167,11 @@ TEST_F(OpenXrHeadset, ControlsAndVibrationBelongToTheirOwnHand) {
     EXPECT_TRUE(OVRInput::Get(OVRInput::Touch::Two));
     EXPECT_EQ(OVRInput::Get(OVRInput::Axis2D::PrimaryThumbstick), Vec2(0.25f, 0.5f));
 
-    OVRInput::SetControllerVibration(1, 0.7f, OVRInput::Controller::RTouch);
+    OVRInput::Vibrate(1, 0.7f, OVRInput::Controller::RTouch);
     Frames(30);
     EXPECT_EQ(headset.Right.Vibration, 0.7f);
     EXPECT_EQ(headset.Left.VibrationRequests, 0);
-    OVRInput::SetControllerVibration(0, 0, OVRInput::Controller::RTouch);
+    OVRInput::Vibrate(0, 0, OVRInput::Controller::RTouch);
     EXPECT_EQ(headset.Right.Vibration, 0);
 }
 
@@ -216,7 +216,7 @@ TEST_F(OpenXrHeadset, ALostHeadsetCountsAsTakenOffAndComesBack) {
         headset.Hardware.IsPluggedIn = false;
         XR::DrawFrame();
         Frames(3, 1.5f);
-        OVRInput::SetControllerVibration(1, 1);
+        OVRInput::Vibrate(1, 1);
         EXPECT_TRUE(XR::IsSessionLost());
         EXPECT_FALSE(XR::IsMounted());
 
@@ -235,9 +235,9 @@ TEST_F(OpenXrHeadset, FoveationAndRefreshRatesAreUsedWhereOffered) {
         XR::SetFoveation(FoveationLevel::Medium, true);
         EXPECT_EQ(headset.FoveationLevel, offered ? 2 : 0);
         EXPECT_EQ(headset.IsFoveationDynamic, offered);
-        EXPECT_EQ(XR::AvailableRefreshRates().size(), offered ? 3u : 0u);
-        EXPECT_FALSE(XR::TrySetRefreshRate(61));
-        EXPECT_EQ(XR::TrySetRefreshRate(120), offered);
+        EXPECT_EQ(XR::RefreshRates().size(), offered ? 3u : 0u);
+        EXPECT_FALSE(XR::RequestRefreshRate(61));
+        EXPECT_EQ(XR::RequestRefreshRate(120), offered);
         EXPECT_EQ(XR::RefreshRate(), offered ? 120 : 0);
     }
 }

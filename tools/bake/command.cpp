@@ -23,6 +23,7 @@ std::string ReadAndClose(int descriptor) {
 /// Returns 0 or an error number.
 int Spawn(std::vector<std::string>& arguments, int output, pid_t& child) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (auto& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 

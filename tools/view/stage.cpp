@@ -1,5 +1,7 @@
 #include "stage.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -79,7 +81,7 @@ void Stage::Aim(const Viewpoint& viewpoint) {
     _sun->SetRotation(Euler(SunPitch, viewpoint.Yaw + 180 + SunAside, 0));
 
     auto& air = _sun->Require<Environment>();
-    air.ShadowCentre = box.Center();
+    air.ShadowCenter = box.Center();
     air.ShadowRadius = radius * 3;
     air.HazeStart = distance * 2;
 }

@@ -1,5 +1,7 @@
 // Checks missions and pictures their maps, for whoever is drawing them.
 
+#include <fmt/format.h>
+
 #include <ctime>
 
 #include <CLI/CLI.hpp>
@@ -123,7 +125,7 @@ bool SurveyAll(const Request& request) {
 }  // namespace
 }  // namespace Quorvil
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Checks missions, and pictures each from the player's start and from above.");
     Quorvil::Request request;
     app.add_option("scenes", request.Scenes, "Names such as level_1")->required();
@@ -133,10 +135,8 @@ int main(int argc, char** argv) {
     app.add_flag("--map-picture", request.MapPicture, "Instead, the picture that the campaign's map shows");
     app.add_option("--data", request.ExtraData, "A further data folder")->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
-    try {
-        return Quorvil::SurveyAll(request) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return Quorvil::SurveyAll(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

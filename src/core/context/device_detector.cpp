@@ -5,7 +5,7 @@
 namespace Quorvil {
 
 XRDevice DeviceDetector::GetDevice() const {
-    return XR::GetSystemHeadsetType() == SystemHeadset::Quest2 ? XRDevice::OculusQuest2 : XRDevice::OculusQuest;
+    return XR::Model() == HeadsetModel::Quest2 ? XRDevice::OculusQuest2 : XRDevice::OculusQuest;
 }
 
 void DeviceDetector::SetHmdOn(bool onHead) {

@@ -64,12 +64,12 @@ void QVProjectContext::Start() {
 
 bool QVProjectContext::StartXR() {
     Log::Info("Initializing XR...");
-    if (!XR::InitializeLoader()) {
+    if (!XR::Connect()) {
         Log::Info("Initializing XR Failed. Directing to Normal Interaciton Mode...!.");
         return false;
     }
     Log::Info("Initialization Finished.Starting XR Subsystems...");
-    if (!XR::StartSubsystems()) {
+    if (!XR::Start()) {
         Log::Error("Starting Subsystems Failed. Directing to Normal Interaciton Mode...!");
         return false;
     }
@@ -95,9 +95,9 @@ Routine QVProjectContext::KeepHighestRefreshRate() {
         co_await Seconds(1);
         const float current = XR::RefreshRate();
         if (current <= 0) continue;
-        const std::vector<float> rates = XR::AvailableRefreshRates();
+        const std::vector<float> rates = XR::RefreshRates();
         const float highest = rates.empty() ? AssumedRate : std::ranges::max(rates);
-        if (highest <= current || !XR::TrySetRefreshRate(highest)) continue;
+        if (highest <= current || !XR::RequestRefreshRate(highest)) continue;
         Time::SetPhysicsStep(1 / highest);
         Time::SetMaxDelta(1 / highest);
     }

@@ -103,12 +103,6 @@ float AudioSource::PlaybackTime() const {
     return IsPlaying() ? std::fmod(PositionOf(_main), _clip->Length()) : 0;
 }
 
-void AudioSource::SetPlaybackTime(float seconds) {
-    Settle();
-    Silence(_main);
-    _main.Position = Clamp(seconds, 0.0f, _clip ? _clip->Length() : 0);
-}
-
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip == _clip) return;
     Rewind();

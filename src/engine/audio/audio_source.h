@@ -17,7 +17,7 @@ class AudioSource : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// From the start, or from the time set while stopped. Does nothing without a clip, or while disabled.
+    /// From the start. Does nothing without a clip, or while disabled.
     void Play();
     /// Also ends the one-shots, and rewinds.
     void Stop();
@@ -34,7 +34,6 @@ public:
     bool IsPlaying() const;
     /// Seconds into the clip; 0 once it has stopped or run out.
     float PlaybackTime() const;
-    void SetPlaybackTime(float seconds);
 
     AudioClip* Clip() const { return _clip; }
     /// A different clip stops the one that is playing.

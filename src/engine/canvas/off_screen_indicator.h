@@ -20,7 +20,6 @@ public:
     void AddTarget(SceneObject& target, int kind);
     void RemoveTarget(const SceneObject& target);
     void RemoveAllTargets();
-    int TargetCount() const { return static_cast<int>(_markers.size()); }
 
 private:
     struct Kind {

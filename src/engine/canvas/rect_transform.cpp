@@ -84,12 +84,6 @@ void RectTransform::SetAnchors(Anchors anchors) {
     Place();
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    Adopt();
-    _pivot = pivot;
-    Place();
-}
-
 std::array<Vec3, 4> RectTransform::WorldCorners() {
     const Rect rect = LocalRect();
     const auto corner = [&](float x, float y) { return Object().TransformPoint(Vec3(rect.At({x, y}), 0)); };

@@ -38,7 +38,6 @@ public:
     Anchors GetAnchors() const { return _anchors; }
     void SetAnchors(Anchors anchors);
     Vec2 Pivot() const { return _pivot.value_or((_anchors.Min + _anchors.Max) / 2.0f); }
-    void SetPivot(Vec2 pivot);
 
     /// Bottom left, top left, top right, bottom right, as if the canvas were flat.
     std::array<Vec3, 4> WorldCorners();

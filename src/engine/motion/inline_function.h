@@ -17,8 +17,8 @@ public:
 
     template <class Callable>
     void Set(Callable callable) {
-        static_assert(sizeof(Callable) <= Capacity && alignof(Callable) <= alignof(std::max_align_t),
-                      "This callable captures too much: keep its state in its owner.");
+        static_assert(sizeof(Callable) <= Capacity, "This callable captures too much: keep its state in its owner.");
+        static_assert(alignof(std::max_align_t) % alignof(Callable) == 0);
         Reset();
         std::construct_at(reinterpret_cast<Callable*>(_storage), std::move(callable));
         _call = [](void* stored, Args... args) { (*static_cast<Callable*>(stored))(args...); };

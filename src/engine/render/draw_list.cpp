@@ -15,7 +15,6 @@ void DrawList::Begin(std::span<const View> views, LayerMask layers) {
         _viewerPosition += view.Position / static_cast<float>(views.size());
     }
     const View& first = views.front();
-    _viewerRotation = Lerp(first.Rotation, views.back().Rotation, 0.5f);
     _pixelsPerMetre = static_cast<float>(first.Target.Height) / (first.Tangents.Up - first.Tangents.Down);
 }
 

@@ -48,7 +48,6 @@ public:
 
     /// Between the eyes: what billboards turn to.
     const Vec3& ViewerPosition() const { return _viewerPosition; }
-    const Quat& ViewerRotation() const { return _viewerRotation; }
     /// The height in pixels of a thing that is one metre tall and one metre away.
     float PixelsPerMetre() const { return _pixelsPerMetre; }
     bool IsVisible(const Bounds& worldBox) const;
@@ -77,7 +76,6 @@ private:
     MeshData _scratch;
     std::vector<Frustum> _frusta;
     Vec3 _viewerPosition{0.0f};
-    Quat _viewerRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float _pixelsPerMetre = 1.0f;
     LayerMask _layers;
 };

@@ -20,7 +20,7 @@ void Environment::Describe(Fields& fields) {
     fields.Optional("HazeStart", HazeStart).NotNegative();
     fields.Optional("HazeDistance", HazeDistance).Positive();
     fields.Optional("Exposure", Exposure).Positive();
-    fields.Optional("ShadowCentre", ShadowCentre);
+    fields.Optional("ShadowCenter", ShadowCenter);
     fields.Optional("ShadowRadius", ShadowRadius).Positive();
 }
 

@@ -19,7 +19,7 @@ struct Atmosphere {
     float HazeStart = 10.0f;     ///< Metres of clear air.
     float HazeDistance = 45.0f;  ///< Metres beyond that at which half of a thing's colour is lost.
     float Exposure = 1.0f;
-    Vec3 ShadowCentre{0.0f};
+    Vec3 ShadowCenter{0.0f};
     float ShadowRadius = 9.0f;  ///< Metres. Shadows fade out beyond it; the smaller it is, the sharper they are.
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/render/linear_light.h"
 #include "engine/render/render_scene.h"
 #include "engine/scene/time.h"
 
@@ -17,14 +18,6 @@ constexpr float ShadowDepth = 2.5f;
 constexpr float ShadowOffsetTexels = 1.4f;
 /// Shaders' clocks start over after this many seconds, before single precision makes them jerk.
 constexpr double ClockPeriod = 7200;
-
-Vec3 Rgb(const Color& color) {
-    return {color.r, color.g, color.b};
-}
-
-Vec3 Linear(const Color& color) {
-    return Rgb(color) * Rgb(color);
-}
 
 void SetAtmosphere(FrameUniforms& frame, const Atmosphere& air) {
     frame.SkyLight = Linear(air.SkyLight);
@@ -49,7 +42,7 @@ void SetSun(FrameUniforms& frame, const Atmosphere& air, const Light* sun) {
     frame.SunGlow = color * air.SunGlow;
 
     const Vec3 reach = Vec3(1, 1, ShadowDepth) * air.ShadowRadius;
-    frame.WorldToClip = glm::inverse(Compose(air.ShadowCentre, rotation, reach));
+    frame.WorldToClip = glm::inverse(Compose(air.ShadowCenter, rotation, reach));
     frame.WorldToShadow = Compose(Vec3(0.5f), NoRotation, Vec3(0.5f)) * frame.WorldToClip;
     frame.ShadowTexel = 1.0f / static_cast<float>(Graphics::Quality().ShadowMapSize);
     frame.ShadowOffset = ShadowOffsetTexels * frame.ShadowTexel * 2 * air.ShadowRadius;

@@ -39,8 +39,8 @@ PropertyBlock& Graphics::Globals() {
     return RenderScene::Current().Globals;
 }
 
-void Graphics::DrawMeshInstanced(Mesh& mesh, Material& material, std::span<const Mat4> transforms,
-                                 const PropertyBlock* block) {
+void Graphics::DrawInstances(Mesh& mesh, Material& material, std::span<const Mat4> transforms,
+                             const PropertyBlock* block) {
     RenderScene::Current().QueueInstances(mesh, material, transforms, block);
 }
 

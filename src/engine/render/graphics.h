@@ -35,8 +35,8 @@ public:
     static PropertyBlock& Globals();
 
     /// Draws the mesh once for each transform in a single call, in this frame only. Transforms and block are copied.
-    static void DrawMeshInstanced(Mesh& mesh, Material& material, std::span<const Mat4> transforms,
-                                  const PropertyBlock* block = nullptr);
+    static void DrawInstances(Mesh& mesh, Material& material, std::span<const Mat4> transforms,
+                              const PropertyBlock* block = nullptr);
 
     /// Has every shader compiled before the next drawn frame, so that none stalls a frame in play.
     static void WarmUpShaders();

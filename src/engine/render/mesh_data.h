@@ -27,6 +27,14 @@ struct MeshData {
         Indices.insert(Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 
+    /// Joins the vertices from `first` on into one convex face.
+    void CloseFace(std::size_t first) {
+        const auto hub = static_cast<std::uint32_t>(first);
+        for (std::uint32_t last = hub + 2; last < Vertices.size(); ++last) {
+            for (const std::uint32_t index : {hub, last - 1, last}) Indices.push_back(index);
+        }
+    }
+
     /// Keeps the memory.
     void Clear() {
         Vertices.clear();

@@ -27,7 +27,6 @@ public:
         return id;
     }
 
-    constexpr std::uint64_t Hash() const { return _hash; }
     constexpr bool operator==(const PropertyId&) const = default;
 
 private:
@@ -68,7 +67,6 @@ public:
     void SetFloatArray(PropertyId id, std::span<const float> values);
     void ClearProperties() { _values.clear(); }
 
-    bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
     /// The getters give zeros or nothing for a value that was never set.
     float GetFloat(PropertyId id) const;
     Vec4 GetVector(PropertyId id) const;

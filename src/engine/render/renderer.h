@@ -24,7 +24,6 @@ public:
     /// Values that override the material's for this renderer alone.
     PropertyBlock& Block() { return _block; }
     const PropertyBlock& Block() const { return _block; }
-    void SetPropertyBlock(const PropertyBlock& block) { _block = block; }
 
     /// Runs once for each frame that is really drawn, however many eyes see it. It must not change the scene.
     virtual void Submit(DrawList& list) = 0;

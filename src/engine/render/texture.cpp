@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 /// Files store clear pixels as black, which filtering would smear into a dark fringe round every shape.
-void ColourClearPixels(Bitmap& bitmap) {
+void ColorClearPixels(Bitmap& bitmap) {
     constexpr std::size_t Alpha = 3;
     auto& bytes = bitmap.Bytes;
     std::array<std::uint64_t, 4> sums{};
@@ -38,7 +38,7 @@ Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
 const Bitmap& Texture::Pixels() const {
     if (!_undecodedFile.empty()) {
         _pixels = Bitmap::Load(std::exchange(_undecodedFile, {}));
-        ColourClearPixels(_pixels);
+        ColorClearPixels(_pixels);
     }
     return _pixels;
 }

@@ -25,7 +25,7 @@ public:
     virtual void EndFrame() = 0;
 
     /// Replaces what that hand is playing; an amplitude of 0 stops it. With 0 hertz the controller chooses.
-    virtual void Vibrate(XRNode hand, float amplitude, float hertz, float seconds) = 0;
+    virtual void Vibrate(HandSide hand, float amplitude, float hertz, float seconds) = 0;
 
     // Not every headset has these.
     virtual void SetFoveation(FoveationLevel level, bool dynamic) {}

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-enum class XRNode { LeftHand, RightHand };
-inline constexpr std::array BothHands{XRNode::LeftHand, XRNode::RightHand};
+enum class HandSide { LeftHand, RightHand };
+inline constexpr std::array BothHands{HandSide::LeftHand, HandSide::RightHand};
 
 enum class FoveationLevel { Off, Low, Medium, High, HighTop };
 
@@ -45,8 +45,8 @@ struct ControllerState {
 
 /// What a headset reports for one frame. Poses are for the moment at which the frame will be seen.
 struct HeadsetState {
-    const ControllerState& Controller(XRNode hand) const { return Controllers[static_cast<int>(hand)]; }
-    ControllerState& Controller(XRNode hand) { return Controllers[static_cast<int>(hand)]; }
+    const ControllerState& Controller(HandSide hand) const { return Controllers[static_cast<int>(hand)]; }
+    ControllerState& Controller(HandSide hand) { return Controllers[static_cast<int>(hand)]; }
 
     bool HasInputFocus = false;
     bool IsMounted = false;

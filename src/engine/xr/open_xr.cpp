@@ -57,7 +57,7 @@ public:
         if (isWindowDrawn) _display.Present();
     }
 
-    void Vibrate(XRNode hand, float amplitude, float hertz, float seconds) override {
+    void Vibrate(HandSide hand, float amplitude, float hertz, float seconds) override {
         if (_session && _session->IsRunning()) _session->Controllers().Vibrate(hand, amplitude, hertz, seconds);
     }
     void SetFoveation(FoveationLevel level, bool dynamic) override {

@@ -24,8 +24,8 @@ struct Mapping {
 
 Mapping Map(const HeadsetState& state, Controller controller) {
     static const ControllerControls absent;
-    const ControllerControls& left = state.Controller(XRNode::LeftHand).Controls;
-    const ControllerControls& right = state.Controller(XRNode::RightHand).Controls;
+    const ControllerControls& left = state.Controller(HandSide::LeftHand).Controls;
+    const ControllerControls& right = state.Controller(HandSide::RightHand).Controls;
     switch (controller) {
         case Controller::Active: return {left, right, right, left};
         case Controller::LTouch: return {left, absent, left, absent};
@@ -100,9 +100,9 @@ Vec2 OVRInput::Get(Axis2D axis, Controller controller) {
     return (axis == Axis2D::PrimaryThumbstick ? mapping.Primary : mapping.Secondary).Stick;
 }
 
-void OVRInput::SetControllerVibration(float frequency, float amplitude, Controller controller) {
-    for (const XRNode hand : BothHands) {
-        const Controller own = hand == XRNode::LeftHand ? Controller::LTouch : Controller::RTouch;
+void OVRInput::Vibrate(float frequency, float amplitude, Controller controller) {
+    for (const HandSide hand : BothHands) {
+        const Controller own = hand == HandSide::LeftHand ? Controller::LTouch : Controller::RTouch;
         if (controller != own && controller != Controller::Active) continue;
         XR::Vibrate(hand, amplitude, Clamp01(frequency) * FullFrequencyHertz, LongestVibration);
     }

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// The two Touch controllers as virtual buttons and axes. Readings hold for a whole frame, and are at rest without a
+/// The two controllers as virtual buttons and axes. Readings hold for a whole frame, and are at rest without a
 /// headset.
 ///
 /// On the pair, the Primary controls are the left hand's and the Secondary ones the right hand's; One and Two are A
@@ -44,7 +44,7 @@ public:
     static Vec2 Get(Axis2D axis, Controller controller = Controller::Active);
 
     /// Both values run from 0 to 1. It lasts until the next call, or two seconds if that is forgotten.
-    static void SetControllerVibration(float frequency, float amplitude, Controller controller = Controller::Active);
+    static void Vibrate(float frequency, float amplitude, Controller controller = Controller::Active);
 };
 
 }  // namespace Engine

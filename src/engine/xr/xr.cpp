@@ -10,13 +10,13 @@
 namespace Engine {
 namespace {
 
-SystemHeadset ModelNamed(std::string_view systemName) {
+HeadsetModel ModelNamed(std::string_view systemName) {
     std::string name;
     for (const unsigned char letter : systemName) {
         if (std::isalnum(letter)) name += static_cast<char>(std::tolower(letter));
     }
-    if (name.find("quest2") != name.npos) return SystemHeadset::Quest2;
-    return name.ends_with("quest") ? SystemHeadset::Quest : SystemHeadset::Other;
+    if (name.find("quest2") != name.npos) return HeadsetModel::Quest2;
+    return name.ends_with("quest") ? HeadsetModel::Quest : HeadsetModel::Other;
 }
 
 struct XrSystem : Tracked {
@@ -28,7 +28,7 @@ struct XrSystem : Tracked {
     }
 
     std::unique_ptr<Headset> Device;
-    SystemHeadset Model = SystemHeadset::None;  ///< None while the loader is inactive.
+    HeadsetModel Model = HeadsetModel::None;  ///< None while no headset is connected.
     bool IsActive = false;
     HeadsetState State;
     HeadsetState Previous;
@@ -44,31 +44,31 @@ XrSystem& System() {
 }  // namespace
 
 void XR::Attach(std::unique_ptr<Headset> headset) {
-    if (IsLoaderActive()) throw std::logic_error("A headset is in use already");
+    if (IsConnected()) throw std::logic_error("A headset is in use already");
     System().Device = std::move(headset);
 }
 
-bool XR::InitializeLoader() {
+bool XR::Connect() {
     XrSystem& system = System();
-    if (!IsLoaderActive() && system.Device && system.Device->Connect()) {
+    if (!IsConnected() && system.Device && system.Device->Connect()) {
         system.Model = ModelNamed(system.Device->SystemName());
     }
-    return IsLoaderActive();
+    return IsConnected();
 }
 
-bool XR::IsLoaderActive() {
-    return System().Model != SystemHeadset::None;
+bool XR::IsConnected() {
+    return System().Model != HeadsetModel::None;
 }
 
-bool XR::StartSubsystems() {
+bool XR::Start() {
     XrSystem& system = System();
-    if (system.IsActive || !IsLoaderActive()) return system.IsActive;
+    if (system.IsActive || !IsConnected()) return system.IsActive;
 
     system.IsActive = system.Device->Start();
     if (system.IsActive) {
         World::On(Phase::Input).Subscribe(&system, &XrSystem::BeginFrame);
     } else {
-        system.Model = SystemHeadset::None;
+        system.Model = HeadsetModel::None;
     }
     return system.IsActive;
 }
@@ -101,7 +101,7 @@ Signal<>& XR::Unmounted() {
     return System().Unmounted;
 }
 
-SystemHeadset XR::GetSystemHeadsetType() {
+HeadsetModel XR::Model() {
     return System().Model;
 }
 
@@ -109,7 +109,7 @@ void XR::SetFoveation(FoveationLevel level, bool dynamic) {
     if (IsActive()) System().Device->SetFoveation(level, dynamic);
 }
 
-std::vector<float> XR::AvailableRefreshRates() {
+std::vector<float> XR::RefreshRates() {
     return IsActive() ? System().Device->RefreshRates() : std::vector<float>();
 }
 
@@ -117,11 +117,11 @@ float XR::RefreshRate() {
     return IsActive() ? System().Device->RefreshRate() : 0;
 }
 
-bool XR::TrySetRefreshRate(float hertz) {
+bool XR::RequestRefreshRate(float hertz) {
     return IsActive() && System().Device->RequestRefreshRate(hertz);
 }
 
-void XR::Vibrate(XRNode hand, float amplitude, float hertz, float seconds) {
+void XR::Vibrate(HandSide hand, float amplitude, float hertz, float seconds) {
     if (IsActive()) System().Device->Vibrate(hand, amplitude > 0 ? std::min(amplitude, 1.0f) : 0, hertz, seconds);
 }
 

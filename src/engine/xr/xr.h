@@ -10,20 +10,20 @@ namespace Engine {
 
 class Headset;
 
-enum class SystemHeadset { None = 0, Other = 1, Quest = 8, Quest2 = 9 };
+enum class HeadsetModel { None, Other, Quest, Quest2 };
 
 /// The world's headset. All of it is safe to call without one: nothing is then focused, worn or signalled.
 class XR {
 public:
-    /// Gives the world a headset for `InitializeLoader` to try.
+    /// Gives the world a headset for `Connect` to try.
     static void Attach(std::unique_ptr<Headset> headset);
 
-    /// Looks for a runtime and a headset, and tells whether the loader is now active.
-    static bool InitializeLoader();
-    static bool IsLoaderActive();
+    /// Looks for a runtime and a headset, and tells whether it found them.
+    static bool Connect();
+    static bool IsConnected();
     /// Opens the session. From then on each frame waits for the headset and reads it, in its input phase.
-    /// A failure leaves the loader inactive.
-    static bool StartSubsystems();
+    /// A failure leaves it disconnected.
+    static bool Start();
     /// True from a successful start onwards, even while the headset is lost.
     static bool IsActive();
 
@@ -49,17 +49,17 @@ public:
     /// A lost headset is neither worn nor focused, until it comes back.
     static bool IsSessionLost() { return State().IsLost; }
 
-    static SystemHeadset GetSystemHeadsetType();
+    static HeadsetModel Model();
 
     /// Cheap to repeat every frame.
     static void SetFoveation(FoveationLevel level, bool dynamic);
     /// In hertz. Empty and 0 when the headset does not tell.
-    static std::vector<float> AvailableRefreshRates();
+    static std::vector<float> RefreshRates();
     static float RefreshRate();
-    static bool TrySetRefreshRate(float hertz);
+    static bool RequestRefreshRate(float hertz);
 
     /// Replaces what that hand is playing; an amplitude of 0 stops it. With 0 hertz the controller chooses.
-    static void Vibrate(XRNode hand, float amplitude, float hertz, float seconds);
+    static void Vibrate(HandSide hand, float amplitude, float hertz, float seconds);
 };
 
 }  // namespace Engine

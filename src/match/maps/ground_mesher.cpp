@@ -28,13 +28,6 @@ LandPoint MiddleOf(const std::vector<LandPoint>& piece) {
     return middle;
 }
 
-/// Joins the last `count` vertices into a convex face.
-void CloseFace(MeshData& mesh, std::size_t count) {
-    const auto first = static_cast<std::uint32_t>(mesh.Vertices.size() - count);
-    for (std::uint32_t i = 2; i < count; ++i)
-        mesh.Indices.insert(mesh.Indices.end(), {first, first + i - 1, first + i});
-}
-
 }  // namespace
 
 GroundMesher::GroundMesher(const LandStyle& style, MeshData& ground, MeshData& pools)
@@ -80,7 +73,7 @@ void GroundMesher::AddGround(const Piece& piece, const LandPoint& middle, float 
         corners[i].Gloss = paint.Gloss;
         _painter.Shade(corners[i], piece[i]);
     }
-    CloseFace(_ground, piece.size());
+    _ground.CloseFace(_ground.Vertices.size() - piece.size());
 }
 
 void GroundMesher::AddPool(const Piece& piece) {
@@ -88,7 +81,7 @@ void GroundMesher::AddPool(const Piece& piece) {
         _pools.Vertices.push_back(
             {.Position = {point.Place.x, LandPoint::PoolLevel, point.Place.y}, .Tint = _painter.PoolColor(point)});
     }
-    CloseFace(_pools, piece.size());
+    _pools.CloseFace(_pools.Vertices.size() - piece.size());
 }
 
 }  // namespace Quorvil

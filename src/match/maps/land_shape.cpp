@@ -26,7 +26,7 @@ float DistanceBeyond(Vec2 halfExtent, Vec2 place) {
 
 LandShape::LandShape(const LevelMap& map, const LandStyle& style, std::uint32_t seed)
     : _map(map), _style(style), _seed(seed), _lanes(map), _sight(map) {
-    for (const Cell cell : map.Find("oMH?*@")) _plots.push_back(map.Centre(cell));
+    for (const Cell cell : map.Find(MapSymbols::Plots)) _plots.push_back(map.Center(cell));
 }
 
 LandPoint LandShape::At(Vec2 place) const {

@@ -19,8 +19,8 @@ LaneNetwork::LaneNetwork(const LevelMap& map) {
 }
 
 void LaneNetwork::AddCell(const LevelMap& map, Cell cell) {
-    const Vec2 centre = map.Centre(cell);
-    const auto towards = [&](Cell step) { return (centre + map.Centre(cell + step)) / 2.0f; };
+    const Vec2 centre = map.Center(cell);
+    const auto towards = [&](Cell step) { return (centre + map.Center(cell + step)) / 2.0f; };
     const std::vector<Cell> exits = map.LaneExits(cell);
     const bool isEnd = map.At(cell) != MapSymbols::Lane && map.At(cell) != MapSymbols::Gate;
 

@@ -76,7 +76,7 @@ void SceneWriter::AddSightBlockers() {
          {std::pair(MapSymbols::Building, BuildingHeight), std::pair(MapSymbols::Cliff, LandShape::CliffHeight)}) {
         for (const MapBlock& block : _map.Blocks(symbol, LevelMap::MaxSide)) {
             DataNode& box = _children.Open("Buildings").Open(fmt::format("BoxCollider#{}", ++count));
-            box.Set("Center", Vector(Raised(_map.Centre(block), LevelMap::GroundHeight + height / 2)));
+            box.Set("Center", Vector(Raised(_map.Center(block), LevelMap::GroundHeight + height / 2)));
             box.Set("Size", Vector(Raised(Vec2(block.Size) * LevelMap::CellSize - BuildingInset * 2, height)));
         }
     }
@@ -156,13 +156,13 @@ void SceneWriter::PlacePlayer() {
 DataNode& SceneWriter::AddPiece(std::string name, std::string_view prefab, Cell cell, float height, Vec2 facing) {
     DataNode& piece = _children.Open(std::move(name));
     piece.Set("Extends", Text(fmt::format("Prefabs/Level/{}", prefab)));
-    piece.Set("Position", Vector(Raised(_map.Centre(cell), height)));
+    piece.Set("Position", Vector(Raised(_map.Center(cell), height)));
     piece.Set("Rotation", Vector({0, YawAlong(facing), 0}));
     return piece;
 }
 
 Vec2 SceneWriter::AlongLane(Cell cell) const {
-    return _map.Centre(cell + _map.LaneExits(cell).front()) - _map.Centre(cell);
+    return _map.Center(cell + _map.LaneExits(cell).front()) - _map.Center(cell);
 }
 
 DataNode ExpandLevel(const DataNode& description) {

@@ -102,12 +102,12 @@ std::vector<MapBlock> LevelMap::Blocks(char symbol, int maxSide) const {
     return blocks;
 }
 
-Vec2 LevelMap::Centre(Cell cell) const {
+Vec2 LevelMap::Center(Cell cell) const {
     return (Vec2(cell) - Vec2(Size() - 1) / 2.0f) * Vec2(CellSize, -CellSize);
 }
 
-Vec2 LevelMap::Centre(const MapBlock& block) const {
-    return (Centre(block.First) + Centre(block.First + block.Size - 1)) / 2.0f;
+Vec2 LevelMap::Center(const MapBlock& block) const {
+    return (Center(block.First) + Center(block.First + block.Size - 1)) / 2.0f;
 }
 
 Vec2 LevelMap::ToCells(Vec2 place) const {
@@ -115,7 +115,7 @@ Vec2 LevelMap::ToCells(Vec2 place) const {
 }
 
 Vec2 LevelMap::Viewpoint() const {
-    return Centre(FindFirst(MapSymbols::Player).value_or(Cell(Size().x / 2, Size().y - 1)));
+    return Center(FindFirst(MapSymbols::Player).value_or(Cell(Size().x / 2, Size().y - 1)));
 }
 
 bool LevelMap::IsLane(Cell cell) const {

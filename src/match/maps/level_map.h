@@ -32,6 +32,8 @@ inline constexpr char FriendlySpawn = 'F';
 inline constexpr char FriendlyGoal = 'X';
 inline constexpr std::string_view Spawns = "123456F";
 inline constexpr std::string_view Goals = "ABCX";
+inline constexpr std::string_view Roads = "#G";      ///< Lane that is no spawn point or goal.
+inline constexpr std::string_view Plots = "oMH?*@";  ///< What stands on level ground.
 }  // namespace MapSymbols
 
 /// A rectangle of cells.
@@ -65,9 +67,9 @@ public:
     /// Covers the cells of a symbol with rectangles of at most `maxSide` cells a side.
     std::vector<MapBlock> Blocks(char symbol, int maxSide) const;
 
-    Vec2 Centre(Cell cell) const;
-    Vec2 Centre(const MapBlock& block) const;
-    /// The inverse of `Centre`, with fractions.
+    Vec2 Center(Cell cell) const;
+    Vec2 Center(const MapBlock& block) const;
+    /// The inverse of `Center`, with fractions.
     Vec2 ToCells(Vec2 place) const;
     /// Where the player starts: at the symbol, or else in the middle of the near edge.
     Vec2 Viewpoint() const;

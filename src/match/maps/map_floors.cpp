@@ -40,7 +40,7 @@ std::vector<Vec3> GroundTriangles(const LevelMap& map) {
         for (int first = 0, last = 0; first < map.Size().x; first = ++last) {
             const float height = HeightOf(map, {first, row});
             while (last + 1 < map.Size().x && HeightOf(map, {last + 1, row}) == height) ++last;
-            AddStep(corners, map.Centre(Cell(first, row)) - HalfCell, map.Centre(Cell(last, row)) + HalfCell, height);
+            AddStep(corners, map.Center(Cell(first, row)) - HalfCell, map.Center(Cell(last, row)) + HalfCell, height);
         }
     }
     const Vec2 inner = map.HalfExtent();

@@ -67,7 +67,7 @@ void Scenery::AddBuildings() {
     std::size_t nextSquare = _shape.Seed();
     std::size_t nextLong = _shape.Seed();
     for (const MapBlock& block : _map.Blocks(MapSymbols::Building, 2)) {
-        const Vec3 position = Raised(_map.Centre(block), LevelMap::GroundHeight);
+        const Vec3 position = Raised(_map.Center(block), LevelMap::GroundHeight);
         if (block.Size.x == block.Size.y) {
             const Vec3 scale = block.Size.x == 1 ? Vectors::One : Vec3(2, HallHeight, 2);
             Add(*_style.Buildings[nextSquare++ % _style.Buildings.size()], position, 180, scale);
@@ -79,9 +79,9 @@ void Scenery::AddBuildings() {
 }
 
 void Scenery::AddBridges() {
-    for (const Cell cell : _map.Find("#G")) {
+    for (const Cell cell : _map.Find(MapSymbols::Roads)) {
         if (!_map.Bridged(cell)) continue;
-        Add(*_style.Bridge, Raised(_map.Centre(cell), 0), _map.IsLane(cell + Cell(1, 0)) ? 90.0f : 0.0f);
+        Add(*_style.Bridge, Raised(_map.Center(cell), 0), _map.IsLane(cell + Cell(1, 0)) ? 90.0f : 0.0f);
     }
 }
 
@@ -89,13 +89,13 @@ void Scenery::AddFeatures() {
     std::size_t next = _shape.Seed();
     for (const Cell cell : _map.Find({&MapSymbols::Feature, 1})) {
         const Mesh& model = *_style.Features[next++ % _style.Features.size()];
-        Add(model, Raised(_map.Centre(cell), LevelMap::GroundHeight - Sinking), _random.Range(0.0f, 360.0f));
+        Add(model, Raised(_map.Center(cell), LevelMap::GroundHeight - Sinking), _random.Range(0.0f, 360.0f));
     }
     if (const auto secret = _map.FindFirst(MapSymbols::Secret)) {
-        const Vec2 toViewer = _map.Viewpoint() - _map.Centre(*secret);
+        const Vec2 toViewer = _map.Viewpoint() - _map.Center(*secret);
         const float yaw = YawAlong(toViewer);
         const Vec3 offset = Euler(0, yaw, 0) * Vectors::Forward * CoverOffset;
-        Add(*_style.Cover, Raised(_map.Centre(*secret), LevelMap::GroundHeight - Sinking) + offset, yaw);
+        Add(*_style.Cover, Raised(_map.Center(*secret), LevelMap::GroundHeight - Sinking) + offset, yaw);
     }
 }
 
@@ -139,7 +139,7 @@ bool Scenery::HasRoom(const LandPoint& spot, float radius) const {
     if (std::max(spot.Pool, spot.Chasm) > -margin || spot.Lane < LandProfiles::Lane.back().At + radius) return false;
     if (_shape.DistanceToPlot(spot.Place) < PlotRadius + radius) return false;
     return std::ranges::none_of(_taken, [&](const Footprint& other) {
-        return glm::distance(other.Centre, spot.Place) < other.Radius + radius;
+        return glm::distance(other.Center, spot.Place) < other.Radius + radius;
     });
 }
 

@@ -27,7 +27,7 @@ private:
         std::optional<Vertex> Lamp;  ///< The mean of what glows on it.
     };
     struct Footprint {
-        Vec2 Centre;
+        Vec2 Center;
         float Radius;
     };
 

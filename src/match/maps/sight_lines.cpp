@@ -18,7 +18,7 @@ SightLines::SightLines(const LevelMap& map) : _eye(map.Viewpoint()) {
         for (int column = 0; column < map.Size().x; ++column) {
             const Cell cell(column, row);
             if (map.IsLane(cell) || map.At(cell) == MapSymbols::Pad || map.At(cell) == MapSymbols::Miner) {
-                _targets.push_back(map.Centre(cell));
+                _targets.push_back(map.Center(cell));
             }
         }
     }

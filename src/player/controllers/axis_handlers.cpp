@@ -2,8 +2,8 @@
 
 namespace Quorvil {
 
-void Axis1dHandler::Update(XRInputDevice controller) {
-    const std::optional<float> value = controller.TryGetFeatureValue<float>(_usage);
+void Axis1dHandler::Update(HandController controller) {
+    const std::optional<float> value = controller.Read<float>(_usage);
     if (!value) return;
 
     _value = *value;

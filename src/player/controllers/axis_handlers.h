@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/xr/xr_input_device.h"
+#include "engine/xr/hand_controller.h"
 
 namespace Quorvil {
 
 /// Follows one analogue control of a controller, which counts as pressed beyond half way.
 class Axis1dHandler {
 public:
-    explicit Axis1dHandler(const InputFeatureUsage& usage) : _usage(usage) {}
+    explicit Axis1dHandler(const ControllerFeature& usage) : _usage(usage) {}
 
-    void Update(XRInputDevice controller);
+    void Update(HandController controller);
     float Value() const { return _value; }
 
     bool IsDown = false;
@@ -19,20 +19,20 @@ public:
     bool IsClick = false;
 
 private:
-    const InputFeatureUsage& _usage;
+    const ControllerFeature& _usage;
     float _value = 0;
 };
 
 /// Follows one stick of a controller.
 class Axis2dHandler {
 public:
-    explicit Axis2dHandler(const InputFeatureUsage& usage) : _usage(usage) {}
+    explicit Axis2dHandler(const ControllerFeature& usage) : _usage(usage) {}
 
-    void Update(XRInputDevice controller) { _value = controller.TryGetFeatureValue<Vec2>(_usage).value_or(Vec2(0)); }
+    void Update(HandController controller) { _value = controller.Read<Vec2>(_usage).value_or(Vec2(0)); }
     Vec2 Value() const { return _value; }
 
 private:
-    const InputFeatureUsage& _usage;
+    const ControllerFeature& _usage;
     Vec2 _value{0};
 };
 

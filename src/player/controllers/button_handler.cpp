@@ -2,8 +2,8 @@
 
 namespace Quorvil {
 
-void ButtonHandler::Update(XRInputDevice controller) {
-    const std::optional<bool> value = controller.TryGetFeatureValue<bool>(_usage);
+void ButtonHandler::Update(HandController controller) {
+    const std::optional<bool> value = controller.Read<bool>(_usage);
     if (!value) return;
 
     IsDown = *value && !_isPressed;

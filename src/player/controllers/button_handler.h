@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/xr/xr_input_device.h"
+#include "engine/xr/hand_controller.h"
 
 namespace Quorvil {
 
 /// Turns one button of a controller into edges. The flags hold for one update, or for as long as it cannot be read.
 class ButtonHandler {
 public:
-    explicit ButtonHandler(const InputFeatureUsage& usage) : _usage(usage) {}
+    explicit ButtonHandler(const ControllerFeature& usage) : _usage(usage) {}
 
-    void Update(XRInputDevice controller);
+    void Update(HandController controller);
     bool IsPressed() const { return _isPressed; }
 
     Signal<> Down;
@@ -21,7 +21,7 @@ public:
     bool IsClick = false;
 
 private:
-    const InputFeatureUsage& _usage;
+    const ControllerFeature& _usage;
     bool _isPressed = false;
 };
 

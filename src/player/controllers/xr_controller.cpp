@@ -6,7 +6,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/base/enum_names.h"
-#include "engine/xr/tracked_pose_driver.h"
+#include "engine/xr/pose_tracker.h"
 
 namespace Quorvil {
 namespace {
@@ -34,25 +34,25 @@ auto Read(const std::map<Key, Handler>& handlers, Key key, Member member) {
 REGISTER_TYPE(XRController);
 
 void XRController::Validate() const {
-    Object().Require<TrackedPoseDriver>();
+    Object().Require<PoseTracker>();
 }
 
 void XRController::Awake() {
-    _hand = Object().Require<TrackedPoseDriver>().IsLeftHand() ? XRNode::LeftHand : XRNode::RightHand;
+    _hand = Object().Require<PoseTracker>().IsLeftHand() ? HandSide::LeftHand : HandSide::RightHand;
 }
 
 void XRController::OnEnable() {
-    XRInputDevice::Connected().Subscribe(this, &XRController::OnDeviceConnected);
-    OnDeviceConnected(XRInputDevice::AtNode(_hand));
+    HandController::Connected().Subscribe(this, &XRController::OnDeviceConnected);
+    OnDeviceConnected(HandController::InHand(_hand));
 }
 
 void XRController::OnDisable() {
-    XRInputDevice::Connected().Unsubscribe(this);
+    HandController::Connected().Unsubscribe(this);
     _buttonHandlers.clear();
 }
 
-void XRController::OnDeviceConnected(XRInputDevice device) {
-    if (!device.FindUsage("PrimaryButton") || !device.IsIn(_hand)) return;
+void XRController::OnDeviceConnected(HandController device) {
+    if (!device.FindFeature("PrimaryButton") || !device.IsIn(_hand)) return;
 
     _controller = device;
     _buttonHandlers.clear();
@@ -60,14 +60,14 @@ void XRController::OnDeviceConnected(XRInputDevice device) {
     _axis2DHandlers.clear();
 
     std::string usages;
-    for (const InputFeatureUsage& usage : device.FeatureUsages()) {
+    for (const ControllerFeature& usage : device.Features()) {
         usages += fmt::format("{}{}  {}", usages.empty() ? "" : ", ", usage.Name, usage.TypeName());
         AddHandler(usage);
     }
     Log::Info("{}", usages);
 }
 
-void XRController::AddHandler(const InputFeatureUsage& usage) {
+void XRController::AddHandler(const ControllerFeature& usage) {
     if (const auto button = ParseIgnoringCase<Button>(usage.Name)) {
         _buttonHandlers.emplace(*button, usage);
     } else if (const auto axis = ParseIgnoringCase<Axis1D>(usage.Name)) {

@@ -8,7 +8,7 @@
 
 namespace Quorvil {
 
-/// The buttons and axes of the controller that its object's `TrackedPoseDriver` follows, by the names that the device
+/// The buttons and axes of the controller that its object's `PoseTracker` follows, by the names that the device
 /// gives them. What the device lacks reads as at rest.
 class XRController : public Component {
 public:
@@ -44,8 +44,8 @@ public:
     bool GetPressed(Axis1D axis) const;
     Vec2 Get(Axis2D axis) const;
 
-    void Vibrate(float amount, float duration) const { _controller.SendHapticImpulse(amount, duration); }
-    void StopVibration() const { _controller.StopHaptics(); }
+    void Vibrate(float amount, float duration) const { _controller.Vibrate(amount, duration); }
+    void StopVibration() const { _controller.StopVibration(); }
 
 private:
     void Awake() override;
@@ -53,11 +53,11 @@ private:
     void Update() override;
     void OnDisable() override;
 
-    void OnDeviceConnected(XRInputDevice device);
-    void AddHandler(const InputFeatureUsage& usage);
+    void OnDeviceConnected(HandController device);
+    void AddHandler(const ControllerFeature& usage);
 
-    XRNode _hand = XRNode::RightHand;
-    XRInputDevice _controller;
+    HandSide _hand = HandSide::RightHand;
+    HandController _controller;
     std::map<Button, ButtonHandler> _buttonHandlers;
     std::map<Axis1D, Axis1dHandler> _axis1DHandlers;
     std::map<Axis2D, Axis2dHandler> _axis2DHandlers;

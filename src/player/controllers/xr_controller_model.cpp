@@ -21,7 +21,7 @@ void XRControllerModel::Awake() {
 void XRControllerModel::Init(XRDevice device) {
     // Even on a flat screen this leaves a model's line origin and labels to refer to.
     SetController(Quest);
-    if (!XR::IsLoaderActive()) {
+    if (!XR::IsConnected()) {
         SetController(nullptr);
     } else if (device == XRDevice::OculusQuest2) {
         SetController(Quest2);

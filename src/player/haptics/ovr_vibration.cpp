@@ -7,7 +7,7 @@ namespace Quorvil {
 
 void OVRVibration::SetVibration(float frequency, float amplitude, bool rightHand) {
     using enum OVRInput::Controller;
-    OVRInput::SetControllerVibration(frequency, amplitude, rightHand ? RTouch : LTouch);
+    OVRInput::Vibrate(frequency, amplitude, rightHand ? RTouch : LTouch);
 }
 
 void OVRVibration::StartVibrationImpulse(float frequency, float amplitude, float duration, bool rightHand) {

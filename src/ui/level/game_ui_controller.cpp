@@ -19,7 +19,7 @@ namespace {
 
 // Degrees between the panel and the head's yaw.
 constexpr float RecentreBeyond = 35;
-constexpr float CentredWithin = 1;
+constexpr float CenteredWithin = 1;
 constexpr float RecentreSpeed = 100;  ///< Degrees a second of real time.
 constexpr float LeavingFadeSeconds = 0.5f;
 
@@ -135,7 +135,7 @@ void GameUIController::SetUIAngle(float angle) {
 }
 
 Routine GameUIController::Recentre() {
-    while (std::abs(DeltaAngle(_currentAngle, HeadYaw())) > CentredWithin) {
+    while (std::abs(DeltaAngle(_currentAngle, HeadYaw())) > CenteredWithin) {
         _currentAngle = MoveTowardsAngle(_currentAngle, HeadYaw(), RecentreSpeed * Time::RealDelta());
         co_await NextFrame();
     }

@@ -113,7 +113,7 @@ View Frame(const LevelMap& map) {
     Vec2 low(Infinity);
     Vec2 high(-Infinity);
     for (const Cell cell : map.Find(Subjects)) {
-        const Vec3 seen = glm::conjugate(rotation) * Raised(map.Centre(cell), SubjectHeight);
+        const Vec3 seen = glm::conjugate(rotation) * Raised(map.Center(cell), SubjectHeight);
         low = glm::min(low, Vec2(seen) - Margin + tangents * seen.z);
         high = glm::max(high, Vec2(seen) + Margin - tangents * seen.z);
     }

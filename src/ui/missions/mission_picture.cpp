@@ -12,7 +12,7 @@
 namespace Quorvil {
 namespace {
 
-constexpr float FadeSeconds = 0.25f;
+constexpr float PictureFadeSeconds = 0.25f;
 
 struct Print {
     std::future<Bitmap> Painting;
@@ -56,7 +56,7 @@ Routine MissionPicture::Develop() {
     co_await Until([&] { return print.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     SetSprite(&print.Finished.emplace(print.Pixels.emplace(print.Painting.get())));
 
-    for (float alpha = 0; alpha < 1; alpha += Time::RealDelta() / FadeSeconds) {
+    for (float alpha = 0; alpha < 1; alpha += Time::RealDelta() / PictureFadeSeconds) {
         SetAlpha(alpha);
         co_await NextFrame();
     }

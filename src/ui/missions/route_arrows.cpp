@@ -11,7 +11,7 @@ constexpr Color Friendly{0.27f, 0.86f, 1, 1};
 constexpr float Height = 0.05f;
 constexpr float HalfWidth = 0.17f;
 constexpr float Sweep = 0.17f;  ///< How far the wings trail behind the tip.
-constexpr float Thickness = 0.15f;
+constexpr float ArrowThickness = 0.15f;
 
 /// From the cell after `start` to the one before `goal`, which must be joined.
 std::vector<Cell> ShortestWay(const LevelMap& map, Cell start, Cell goal) {
@@ -34,8 +34,8 @@ std::vector<Cell> ShortestWay(const LevelMap& map, Cell start, Cell goal) {
 
 void AddArrowhead(Vec2 place, Vec2 direction, Color color, MeshData& mesh) {
     const Vec3 ahead = Raised(direction, 0);
-    const Vec3 tip = Raised(place, Height) + ahead * ((Sweep + Thickness) / 2);
-    const Vec3 back = -ahead * Thickness;
+    const Vec3 tip = Raised(place, Height) + ahead * ((Sweep + ArrowThickness) / 2);
+    const Vec3 back = -ahead * ArrowThickness;
     for (const float side : {-HalfWidth, HalfWidth}) {
         const Vec3 wing = tip - ahead * Sweep + glm::cross(Vectors::Up, ahead) * side;
         const auto at = [color](Vec3 corner) { return Vertex{.Position = corner, .Tint = color, .Glow = 1}; };
@@ -52,8 +52,8 @@ void AddRouteArrows(const Mission& mission, MeshData& mesh) {
         for (const char goal : mission.GoalsOf(spawn)) {
             const std::vector<Cell> way = ShortestWay(map, *map.FindFirst(spawn), *map.FindFirst(goal));
             for (std::size_t i = 1; i < way.size(); ++i) {
-                const Vec2 from = map.Centre(way[i - 1]);
-                const Vec2 to = map.Centre(way[i]);
+                const Vec2 from = map.Center(way[i - 1]);
+                const Vec2 to = map.Center(way[i]);
                 AddArrowhead((from + to) / 2.0f, glm::normalize(to - from), color, mesh);
             }
         }

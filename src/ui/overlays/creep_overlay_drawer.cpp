@@ -52,7 +52,7 @@ void CreepOverlayDrawer::LateUpdate() {
     if (_barCount == 0) return;
     _block.SetFloatArray(HealthValues, _healthValues);
     _block.SetFloatArray(ShieldValues, _shieldValues);
-    Graphics::DrawMeshInstanced(*_mesh, *_material, std::span(_matrices).first(_barCount), &_block);
+    Graphics::DrawInstances(*_mesh, *_material, std::span(_matrices).first(_barCount), &_block);
 }
 
 void CreepOverlayDrawer::AddBar(const CreepUnit& creep, Vec3 eye) {

@@ -12,57 +12,57 @@ using Button = OVRInput::Button;
 using Controller = OVRInput::Controller;
 
 TEST_F(Xr, WithoutAHeadsetNothingStartsAndNothingMoves) {
-    SceneObject& head = Spawn("{Position: [0, 2, 0], TrackedPoseDriver: {Source: Head}}");
-    EXPECT_FALSE(XR::InitializeLoader());
-    EXPECT_FALSE(XR::StartSubsystems());
-    OVRInput::SetControllerVibration(1, 1);
+    SceneObject& head = Spawn("{Position: [0, 2, 0], PoseTracker: {Source: Head}}");
+    EXPECT_FALSE(XR::Connect());
+    EXPECT_FALSE(XR::Start());
+    OVRInput::Vibrate(1, 1);
     XR::SetFoveation(FoveationLevel::High, true);
     Step();
     XR::DrawFrame();
 
     EXPECT_FALSE(XR::HasInputFocus());
     EXPECT_FALSE(OVRInput::Get(Button::Any));
-    EXPECT_EQ(XR::GetSystemHeadsetType(), SystemHeadset::None);
+    EXPECT_EQ(XR::Model(), HeadsetModel::None);
     EXPECT_TRUE(IsNear(head.Position(), {0, 2, 0}));
 }
 
 TEST_F(Xr, TheModelComesFromTheSystemsName) {
-    const std::pair<const char*, SystemHeadset> cases[] = {
-        {"Oculus Quest", SystemHeadset::Quest},
-        {"Oculus Quest2", SystemHeadset::Quest2},
-        {"Streamed: QUEST 2 (USB)", SystemHeadset::Quest2},
-        {"Quest 3", SystemHeadset::Other},
-        {"", SystemHeadset::Other},
+    const std::pair<const char*, HeadsetModel> cases[] = {
+        {"Oculus Quest", HeadsetModel::Quest},
+        {"Oculus Quest2", HeadsetModel::Quest2},
+        {"Streamed: QUEST 2 (USB)", HeadsetModel::Quest2},
+        {"Quest 3", HeadsetModel::Other},
+        {"", HeadsetModel::Other},
     };
     for (const auto& [name, model] : cases) {
         Restart();
         FakeHeadset::AttachStarted(name);
-        EXPECT_EQ(XR::GetSystemHeadsetType(), model) << name;
+        EXPECT_EQ(XR::Model(), model) << name;
     }
 }
 
 TEST_F(Xr, VirtualButtonsFollowTheControllerSelector) {
     const struct {
-        XRNode hand;
+        HandSide hand;
         ControllerControls controls;
         Button onPair, onOwn;
     } cases[] = {
-        {XRNode::RightHand, {.PrimaryButton = true}, Button::One, Button::One},
-        {XRNode::RightHand, {.SecondaryButton = true}, Button::Two, Button::Two},
-        {XRNode::LeftHand, {.PrimaryButton = true}, Button::Three, Button::One},
-        {XRNode::LeftHand, {.SecondaryButton = true}, Button::Four, Button::Two},
-        {XRNode::LeftHand, {.MenuButton = true}, Button::Start, Button::Start},
-        {XRNode::LeftHand, {.Trigger = 1}, Button::PrimaryIndexTrigger, Button::PrimaryIndexTrigger},
-        {XRNode::RightHand, {.Trigger = 1}, Button::SecondaryIndexTrigger, Button::PrimaryIndexTrigger},
-        {XRNode::RightHand, {.Grip = 1}, Button::SecondaryHandTrigger, Button::PrimaryHandTrigger},
-        {XRNode::RightHand, {.Stick = {0, -1}}, Button::SecondaryThumbstickDown, Button::PrimaryThumbstickDown},
+        {HandSide::RightHand, {.PrimaryButton = true}, Button::One, Button::One},
+        {HandSide::RightHand, {.SecondaryButton = true}, Button::Two, Button::Two},
+        {HandSide::LeftHand, {.PrimaryButton = true}, Button::Three, Button::One},
+        {HandSide::LeftHand, {.SecondaryButton = true}, Button::Four, Button::Two},
+        {HandSide::LeftHand, {.MenuButton = true}, Button::Start, Button::Start},
+        {HandSide::LeftHand, {.Trigger = 1}, Button::PrimaryIndexTrigger, Button::PrimaryIndexTrigger},
+        {HandSide::RightHand, {.Trigger = 1}, Button::SecondaryIndexTrigger, Button::PrimaryIndexTrigger},
+        {HandSide::RightHand, {.Grip = 1}, Button::SecondaryHandTrigger, Button::PrimaryHandTrigger},
+        {HandSide::RightHand, {.Stick = {0, -1}}, Button::SecondaryThumbstickDown, Button::PrimaryThumbstickDown},
     };
     FakeHeadset& headset = FakeHeadset::AttachStarted();
     for (const auto& c : cases) {
         headset.Left() = headset.Right() = {};
         headset.State.Controller(c.hand).Controls = c.controls;
         Step();
-        const bool isLeft = c.hand == XRNode::LeftHand;
+        const bool isLeft = c.hand == HandSide::LeftHand;
         for (int i = 0; i < static_cast<int>(Button::Any); ++i) {
             const auto button = static_cast<Button>(i);
             EXPECT_EQ(OVRInput::Get(button), button == c.onPair) << i;

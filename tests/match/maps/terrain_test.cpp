@@ -49,11 +49,11 @@ TEST_F(Land, EveryRegionIsWithinBudgetAndLeavesPadsAndLanesInView) {
 
         for (const Cell cell : map.Find("#oM1A")) {
             SCOPED_TRACE(fmt::format("column {}, row {}", cell.x, cell.y));
-            const Vec3 floor = Raised(map.Centre(cell), map.IsLane(cell) ? 0 : LevelMap::GroundHeight);
+            const Vec3 floor = Raised(map.Center(cell), map.IsLane(cell) ? 0 : LevelMap::GroundHeight);
             const auto top = hit(floor + Vec3(0, 2, 0.01f), floor - Vectors::Up);
             ASSERT_TRUE(top);
             EXPECT_NEAR(top->Point.y, floor.y, 0.012f);
-            EXPECT_FALSE(hit(eye, Raised(map.Centre(cell), 0.22f)));
+            EXPECT_FALSE(hit(eye, Raised(map.Center(cell), 0.22f)));
         }
     }
 }

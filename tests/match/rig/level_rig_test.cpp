@@ -137,7 +137,7 @@ TEST_F(LevelRig, InAHeadsetTurnsAndTeleportsGoByTheHead) {
         EXPECT_TRUE(IsNear(Head().Position(), eye, 0.001f));
     }
 
-    headset.State.Controller(XRNode::RightHand).Aim.Rotation = Euler(30, 0, 0);
+    headset.State.Controller(HandSide::RightHand).Aim.Rotation = Euler(30, 0, 0);
     headset.Right().Grip = 1;
     Step(2);
     headset.Left().Grip = 1;  // Too late to take the aim over.

@@ -12,19 +12,19 @@ protected:
     using Axis1D = XRController::Axis1D;
 
     XRController& RightHand() {
-        return Spawn("{TrackedPoseDriver: {Source: RightHand}, XRController: {}}").Require<XRController>();
+        return Spawn("{PoseTracker: {Source: RightHand}, XRController: {}}").Require<XRController>();
     }
 
     FakeHeadset& _headset = FakeHeadset::AttachStarted();
 };
 
 TEST_F(ControllerFeatures, WaitsForTheControllerOfItsOwnHand) {
-    _headset.State.Controller(XRNode::RightHand).IsConnected = false;
+    _headset.State.Controller(HandSide::RightHand).IsConnected = false;
     XRController& hand = RightHand();
     Step();
     EXPECT_FALSE(hand.Can(Button::PrimaryButton));
 
-    _headset.State.Controller(XRNode::RightHand).IsConnected = true;
+    _headset.State.Controller(HandSide::RightHand).IsConnected = true;
     _headset.Right() = {.Stick = {0.5f, -1}, .PrimaryButton = true};
     Step();
     EXPECT_TRUE(hand.GetDown(Button::PrimaryButton));

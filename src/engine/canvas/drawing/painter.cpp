@@ -124,16 +124,14 @@ void Painter::AddStrips(Polygon polygon, const Patch& patch) {
 
 void Painter::AddTriangles(const Polygon& polygon, const Patch& patch) {
     if (polygon.IsEmpty()) return;
-    const auto first = static_cast<std::uint32_t>(_mesh.Vertices.size());
+    const std::size_t first = _mesh.Vertices.size();
     for (const Vec2 corner : polygon.Corners()) {
         Vertex& vertex = _mesh.Vertices.emplace_back(patch.Look);
         const Vec3 flat = _toCanvas[0] * corner.x + _toCanvas[1] * corner.y + _toCanvas[3];
         vertex.Position = _curved ? _canvas->Bend(flat) : flat;
         vertex.Uv = patch.Texels.At((corner - patch.Area.Min) / patch.Area.Size());
     }
-    for (std::uint32_t last = first + 2; last < _mesh.Vertices.size(); ++last) {
-        for (const std::uint32_t index : {first, last - 1, last}) _mesh.Indices.push_back(index);
-    }
+    _mesh.CloseFace(first);
 }
 
 void Painter::Use(const Material& material, const Texture& sheet) {

@@ -56,13 +56,13 @@ void AddCut(MeshData& decal, Vec3 a, Vec3 b, Vec3 c, const Mat4& boxToWorld) {
 
     Polygon polygon{{a, b, c}, 3};
     for (int axis = 0; axis < 3; ++axis) polygon = CutAtSide(CutAtSide(polygon, axis, -1), axis, 1);
-    const auto first = static_cast<std::uint32_t>(decal.Vertices.size());
+    const std::size_t first = decal.Vertices.size();
     for (int i = 0; i < polygon.Count; ++i) {
         const Vec3 corner = polygon.Corners[i];
         decal.Vertices.push_back(
             {.Position = boxToWorld * Vec4(corner, 1), .Uv = (Vec2(corner.x, corner.z) + 1.0f) / 2.0f, .Tint = tint});
-        if (i >= 2) decal.Indices.insert(decal.Indices.end(), {first, first + i - 1, first + i});
     }
+    decal.CloseFace(first);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void MeshBuilder::Add(const Surface& surface, const Paint& paint, const Mat4& tr
     const Vec3 size = glm::max(box.Size(), std::numeric_limits<float>::min());
 
     for (const Surface::Face& face : surface.Faces) {
-        const auto first = static_cast<std::uint32_t>(_data.Vertices.size());
+        const std::size_t first = _data.Vertices.size();
         const Vec3 normal = Unit(surface.AreaVector(face));
         const Color speckle = Speckle(paint, normal);
         for (int i = 0; i < face.Count; ++i) {
@@ -86,8 +86,8 @@ void MeshBuilder::Add(const Surface& surface, const Paint& paint, const Mat4& tr
             const Vec3 place = (point - box.Min) / size;
             const Color tint = Lerp(paint.Base, paint.Top.value_or(paint.Base), place.y) * speckle;
             _data.Vertices.push_back({point, normal, BoxUv(place, normal), tint, paint.Glow, paint.Gloss});
-            if (i >= 2) _data.Indices.insert(_data.Indices.end(), {first, first + i - 1, first + i});
         }
+        _data.CloseFace(first);
     }
     if (paint.Smooth) SmoothNormals(std::span(_data.Vertices).subspan(firstVertex));
     Place(_data, firstVertex, firstIndex, transform);

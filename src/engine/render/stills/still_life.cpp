@@ -1,5 +1,6 @@
 #include "engine/render/stills/still_life.h"
 
+#include "engine/render/linear_light.h"
 #include "engine/render/stills/rasteriser.h"
 
 namespace Engine {
@@ -12,14 +13,6 @@ constexpr float BounceLight = 0.1f;
 constexpr float GlowDimming = 0.75f;
 constexpr float ToneKnee = 0.65f;
 
-Vec3 Rgb(Color color) {
-    return {color.r, color.g, color.b};
-}
-
-Vec3 Linear(Color color) {
-    return Rgb(color) * Rgb(color);
-}
-
 Vec3 ToneMap(Vec3 light) {
     const Vec3 over = glm::max(light - ToneKnee, 0.0f);
     return glm::sqrt(glm::clamp(light, 0.0f, ToneKnee) + over * (1 - ToneKnee) / (over + (1 - ToneKnee)));
@@ -31,7 +24,7 @@ public:
         : _air(still.Air),
           _toSun(still.SunRotation * -Vectors::Forward),
           _sunLight(Linear(still.SunColor) * still.SunIntensity),
-          _shadows(still.Geometry, glm::inverse(Compose(_air.ShadowCentre, still.SunRotation, Vec3(_air.ShadowRadius))),
+          _shadows(still.Geometry, glm::inverse(Compose(_air.ShadowCenter, still.SunRotation, Vec3(_air.ShadowRadius))),
                    glm::ivec2(ShadowMapSize)) {}
 
     Vec3 Shade(const Vertex& surface) const {
@@ -43,7 +36,7 @@ public:
             Lerp(Linear(_air.GroundLight), Linear(_air.SkyLight), normal.y / 2 + 0.5f) + _sunLight * (bounce + direct);
         const Vec3 given = Linear(surface.Tint) * (light * (1 - GlowDimming * Clamp01(surface.Glow)) + surface.Glow);
 
-        const float hazyWay = std::max(Distance(surface.Position, _air.ShadowCentre) - _air.HazeStart, 0.0f);
+        const float hazyWay = std::max(Distance(surface.Position, _air.ShadowCenter) - _air.HazeStart, 0.0f);
         return Lerp(Rgb(_air.Horizon), ToneMap(given * _air.Exposure), std::exp2(-hazyWay / _air.HazeDistance));
     }
 

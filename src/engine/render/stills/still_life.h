@@ -13,7 +13,7 @@ struct StillLife {
     Bitmap Paint(glm::ivec2 size) const;
 
     MeshData Geometry;  ///< In world space.
-    Atmosphere Air;     ///< The haze thickens from `ShadowCentre` outwards, however far off the eye is.
+    Atmosphere Air;     ///< The haze thickens from `ShadowCenter` outwards, however far off the eye is.
     Quat SunRotation = NoRotation;
     Color SunColor;
     float SunIntensity = 1;

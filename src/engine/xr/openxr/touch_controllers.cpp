@@ -1,6 +1,6 @@
 #include "engine/xr/openxr/touch_controllers.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace Engine::OpenXr {
 namespace {
@@ -69,8 +69,8 @@ void TouchControllers::CreateActions(const Connection& connection) {
                                 .actionType = type,
                                 .countSubactionPaths = std::size(hands),
                                 .subactionPaths = hands};
-        std::strcpy(info.actionName, control.Name);
-        std::strcpy(info.localizedActionName, control.Title);
+        std::string_view(control.Name).copy(info.actionName, sizeof info.actionName - 1);
+        std::string_view(control.Title).copy(info.localizedActionName, sizeof info.localizedActionName - 1);
         XrAction action{};
         Check(xrCreateAction(_set, &info, &action), "create an action");
         bindings.push_back({action, connection.Path(std::string(HandPaths[0]) + control.Left)});
@@ -99,9 +99,9 @@ void TouchControllers::Read(XrSpace floor, XrTime time, HeadsetState& state) con
     Check(result, "read the controllers");
     if (result == XR_SESSION_NOT_FOCUSED) return;
 
-    for (const XRNode node : BothHands) {
-        const Hand& hand = _hands[static_cast<int>(node)];
-        ControllerState& controller = state.Controller(node);
+    for (const HandSide side : BothHands) {
+        const Hand& hand = _hands[static_cast<int>(side)];
+        ControllerState& controller = state.Controller(side);
         controller.IsConnected =
             ReadAction(xrGetActionStatePose, XR_TYPE_ACTION_STATE_POSE, _session, _aimPose, hand.Path).isActive;
         ReadControls(hand.Path, controller.Controls);
@@ -124,7 +124,7 @@ void TouchControllers::ReadControls(XrPath hand, ControllerControls& controls) c
 }
 
 // A missed buzz is not worth a report, and whatever caused it will show in the next frame.
-void TouchControllers::Vibrate(XRNode hand, float amplitude, float hertz, float seconds) const {
+void TouchControllers::Vibrate(HandSide hand, float amplitude, float hertz, float seconds) const {
     const XrHapticActionInfo info{XR_TYPE_HAPTIC_ACTION_INFO, nullptr, _vibration, _hands[static_cast<int>(hand)].Path};
     if (amplitude <= 0) {
         xrStopHapticFeedback(_session, &info);

@@ -11,7 +11,7 @@ public:
 
     /// Leaves the controls as they are when the runtime withholds input.
     void Read(XrSpace floor, XrTime time, HeadsetState& state) const;
-    void Vibrate(XRNode hand, float amplitude, float hertz, float seconds) const;
+    void Vibrate(HandSide hand, float amplitude, float hertz, float seconds) const;
 
 private:
     struct Hand {

@@ -11,7 +11,7 @@
 namespace Engine {
 
 /// One named value of a controller.
-struct InputFeatureUsage {
+struct ControllerFeature {
     template <class T>
     using Reader = T (*)(const ControllerControls&);
 
@@ -23,36 +23,36 @@ struct InputFeatureUsage {
 };
 
 /// Stands for whichever controller is in one hand. Nothing can be read from it while there is none.
-class XRInputDevice {
+class HandController {
 public:
-    XRInputDevice() = default;
-    static XRInputDevice AtNode(XRNode hand);
+    HandController() = default;
+    static HandController InHand(HandSide hand);
 
-    static Signal<XRInputDevice>& Connected();
-    static Signal<XRInputDevice>& Disconnected();
+    static Signal<HandController>& Connected();
+    static Signal<HandController>& Disconnected();
 
     bool IsValid() const;
-    bool IsIn(XRNode hand) const { return _hand == hand; }
+    bool IsIn(HandSide hand) const { return _hand == hand; }
 
-    /// The usages live as long as the program.
-    std::span<const InputFeatureUsage> FeatureUsages() const;
+    /// The features live as long as the program.
+    std::span<const ControllerFeature> Features() const;
     /// Null when the device has none of that name.
-    const InputFeatureUsage* FindUsage(std::string_view name) const;
+    const ControllerFeature* FindFeature(std::string_view name) const;
 
-    /// `T` is bool, float or Vec2. Nothing when the usage is of another type.
+    /// `T` is bool, float or Vec2. Nothing when the feature is of another type.
     template <class T>
-    std::optional<T> TryGetFeatureValue(const InputFeatureUsage& usage) const {
-        const auto* read = std::get_if<InputFeatureUsage::Reader<T>>(&usage.Read);
+    std::optional<T> Read(const ControllerFeature& feature) const {
+        const auto* read = std::get_if<ControllerFeature::Reader<T>>(&feature.Read);
         return read && IsValid() ? std::optional((*read)(Controls())) : std::nullopt;
     }
 
-    void SendHapticImpulse(float amplitude, float seconds) const;
-    void StopHaptics() const { SendHapticImpulse(0, 0); }
+    void Vibrate(float amplitude, float seconds) const;
+    void StopVibration() const { Vibrate(0, 0); }
 
 private:
     const ControllerControls& Controls() const;
 
-    std::optional<XRNode> _hand;
+    std::optional<HandSide> _hand;
 };
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/xr/xr_input_device.h"
+#include "engine/xr/hand_controller.h"
 
 #include "engine/scene/world.h"
 #include "engine/xr/xr.h"
@@ -24,7 +24,7 @@ float ThumbTouch(const ControllerControls& controls) {
     return controls.StickTouch || controls.PrimaryTouch || controls.SecondaryTouch;
 }
 
-constexpr InputFeatureUsage Usages[] = {
+constexpr ControllerFeature AllFeatures[] = {
     {"PrimaryButton", &Value<&ControllerControls::PrimaryButton>},
     {"PrimaryTouch", &Value<&ControllerControls::PrimaryTouch>},
     {"SecondaryButton", &Value<&ControllerControls::SecondaryButton>},
@@ -45,58 +45,58 @@ struct ConnectionWatcher : Tracked {
     ConnectionWatcher() { XR::Updated().Subscribe(this, &ConnectionWatcher::Compare); }
 
     void Compare() const {
-        for (const XRNode hand : BothHands) {
+        for (const HandSide hand : BothHands) {
             const bool isConnected = XR::State().Controller(hand).IsConnected;
             if (isConnected == XR::PreviousState().Controller(hand).IsConnected) continue;
-            (isConnected ? Connected : Disconnected).Emit(XRInputDevice::AtNode(hand));
+            (isConnected ? Connected : Disconnected).Emit(HandController::InHand(hand));
         }
     }
 
-    Signal<XRInputDevice> Connected;
-    Signal<XRInputDevice> Disconnected;
+    Signal<HandController> Connected;
+    Signal<HandController> Disconnected;
 };
 
 }  // namespace
 
-std::string_view InputFeatureUsage::TypeName() const {
+std::string_view ControllerFeature::TypeName() const {
     constexpr std::string_view Names[] = {"Boolean", "Single", "Vector2"};
     return Names[Read.index()];
 }
 
-XRInputDevice XRInputDevice::AtNode(XRNode hand) {
-    XRInputDevice device;
+HandController HandController::InHand(HandSide hand) {
+    HandController device;
     device._hand = hand;
     return device;
 }
 
-Signal<XRInputDevice>& XRInputDevice::Connected() {
+Signal<HandController>& HandController::Connected() {
     return World::Get<ConnectionWatcher>().Connected;
 }
 
-Signal<XRInputDevice>& XRInputDevice::Disconnected() {
+Signal<HandController>& HandController::Disconnected() {
     return World::Get<ConnectionWatcher>().Disconnected;
 }
 
-bool XRInputDevice::IsValid() const {
+bool HandController::IsValid() const {
     return _hand && XR::State().Controller(*_hand).IsConnected;
 }
 
-std::span<const InputFeatureUsage> XRInputDevice::FeatureUsages() const {
-    return IsValid() ? Usages : std::span<const InputFeatureUsage>();
+std::span<const ControllerFeature> HandController::Features() const {
+    return IsValid() ? AllFeatures : std::span<const ControllerFeature>();
 }
 
-const InputFeatureUsage* XRInputDevice::FindUsage(std::string_view name) const {
-    for (const InputFeatureUsage& usage : FeatureUsages()) {
-        if (usage.Name == name) return &usage;
+const ControllerFeature* HandController::FindFeature(std::string_view name) const {
+    for (const ControllerFeature& feature : Features()) {
+        if (feature.Name == name) return &feature;
     }
     return nullptr;
 }
 
-void XRInputDevice::SendHapticImpulse(float amplitude, float seconds) const {
+void HandController::Vibrate(float amplitude, float seconds) const {
     if (IsValid()) XR::Vibrate(*_hand, amplitude, 0, seconds);
 }
 
-const ControllerControls& XRInputDevice::Controls() const {
+const ControllerControls& HandController::Controls() const {
     return XR::State().Controller(*_hand).Controls;
 }
 

@@ -1,28 +1,28 @@
-#include "engine/xr/tracked_pose_driver.h"
+#include "engine/xr/pose_tracker.h"
 
 #include "engine/assets/fields.h"
 #include "engine/xr/xr.h"
 
 namespace Engine {
 
-REGISTER_TYPE(TrackedPoseDriver);
+REGISTER_TYPE(PoseTracker);
 
-void TrackedPoseDriver::Describe(Fields& fields) {
+void PoseTracker::Describe(Fields& fields) {
     fields.Required("Source", Source);
 }
 
-void TrackedPoseDriver::OnEnable() {
-    XR::Updated().Subscribe(this, &TrackedPoseDriver::Follow);
+void PoseTracker::OnEnable() {
+    XR::Updated().Subscribe(this, &PoseTracker::Follow);
     Follow();
 }
 
-void TrackedPoseDriver::OnDisable() {
+void PoseTracker::OnDisable() {
     XR::Updated().Unsubscribe(this);
 }
 
-void TrackedPoseDriver::Follow() {
+void PoseTracker::Follow() {
     const HeadsetState& state = XR::State();
-    const ControllerState& hand = state.Controller(IsLeftHand() ? XRNode::LeftHand : XRNode::RightHand);
+    const ControllerState& hand = state.Controller(IsLeftHand() ? HandSide::LeftHand : HandSide::RightHand);
     const bool isGrip = Source == Pose::LeftGrip || Source == Pose::RightGrip;
     const TrackedPose& pose = Source == Pose::Head ? state.Head : isGrip ? hand.Grip : hand.Aim;
     if (!pose.IsKnown) return;
