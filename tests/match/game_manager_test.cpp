@@ -256,7 +256,7 @@ TEST_F(Match, TheBaseIsRepairedOnlyInAFight) {
     Service<UpgradeManager>().Set(graph, 0, true);
     const float rate = Service<UpgradeManager>().TryGetEffect(graph, 0)->Effects.front().Amount;
 
-    LoadArena({.Waves = "1 Crawler after 100"});
+    LoadArena({.Waves = "1 Crawler after 10000"});
     Game().ReceiveDamage(90);
     StepSeconds(20);
     EXPECT_EQ(Game().Health, 10);
