@@ -120,19 +120,31 @@ protected:
     }
 
     void MoveTo(std::string_view object, float x = 0.5f) {
-        const Vec3 point = Scenes::FindObject(object)->Require<RectTransform>().ShownPoint({x, 0.5f});
-        const Vec2 pixel = glm::round(Vec2(Camera::Main()->WorldToScreenPoint(point)));
-        Send(fmt::format("search --name '{}' mousemove --window %1 {} {}", Title, pixel.x, _screen->Height() - pixel.y),
-             [&] { return glm::distance(Input::MousePosition(), pixel) < 2; });
+        const Vec2 pixel = PixelOf(object, x);
+        Send(MoveCommand(pixel), [&] { return glm::distance(Input::MousePosition(), pixel) < 2; });
     }
     void Hold(bool held) {
         Send(held ? "mousedown 1" : "mouseup 1", [&] { return Input::IsHeld(MouseButton::Left) == held; });
     }
+    /// Enters the window and presses at once, so that the press comes within a millisecond of the focus.
+    void EnterAndPress(std::string_view object) {
+        Send(MoveCommand(PixelOf(object)) + " mousedown 1", [&] { return Input::IsHeld(MouseButton::Left); });
+    }
 
 private:
+    Vec2 PixelOf(std::string_view object, float x = 0.5f) {
+        const Vec3 point = Scenes::FindObject(object)->Require<RectTransform>().ShownPoint({x, 0.5f});
+        return glm::round(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+    }
+    std::string MoveCommand(Vec2 pixel) {
+        return fmt::format("search --sync --name '{}' mousemove --window %1 {} {}", Title, pixel.x,
+                           _screen->Height() - pixel.y);
+    }
+
+    /// The give-up time only ends a test that would otherwise hang: events arrive whenever the server sends them.
     void Send(const std::string& command, const std::function<bool()>& hasArrived) {
         ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         do {
             _screen->PumpEvents([&](const SDL_Event& event) { _input.Handle(event); });
             Step();
@@ -150,8 +162,7 @@ TEST_F(RealMouse, ClicksAButtonAndDragsASlider) {
     int clicks = 0;
     auto& button = Scenes::FindObject("Play")->Require<Button>();
     button.Clicked.Subscribe(&button, [&] { ++clicks; });
-    MoveTo("Play");
-    Hold(true);
+    EnterAndPress("Play");
     Hold(false);
     EXPECT_EQ(clicks, 1);
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -36,8 +37,10 @@ TEST_F(RealWindow, TakesSigtermAsARequestToClose) {
 }
 
 TEST_F(RealWindow, LetsGoOfTheCursorWhileAnotherWindowHasTheFocus) {
+    // The give-up time only ends a test that would otherwise hang: focus moves whenever the server moves it.
     const auto awaitFocus = [&](bool focused) {
-        for (int tries = 0; tries < 100 && Screen->HasFocus() != focused; ++tries) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Screen->HasFocus() != focused && std::chrono::steady_clock::now() < giveUp) {
             SDL_WaitEventTimeout(nullptr, 50);
             Screen->PumpEvents({});
         }
