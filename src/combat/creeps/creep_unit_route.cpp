@@ -28,22 +28,21 @@ void CreepUnit::BuildPath(Vec3 from) {
     }
 }
 
-/// Takes the last goal that is nearer than the first reachable one, which need not be the nearest.
+/// Weighs the way to every goal, one after another, and walks to the one that the route line shows.
 Routine CreepUnit::ChooseGoal(Ref<NavGraph> lanes, Vec3 from) {
-    Vec3 chosen = _targets.front()->Position();
-    std::optional<float> firstLength;
-    for (std::size_t i = 0; i < _targets.size(); ++i) {
-        const Vec3 goal = _targets[i]->Position();
-        const PathHandle path = Seeker->StartPath({.Graph = lanes, .From = from, .To = goal, .Follow = false});
-        co_await path->Done();
-        if (!path->IsComplete()) {
-            Log::Info("{} has no way to goal {}. {}", Object().Name(), i, path->Error);
-            continue;
+    std::vector<Vec3> goals;
+    for (const Ref<SceneObject>& target : _targets) goals.push_back(target->Position());
+    std::vector<PathHandle> ways;
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        ways.push_back(Seeker->StartPath({.Graph = lanes, .From = from, .To = goals[i], .Follow = false}));
+        co_await ways.back()->Done();
+        if (ways.back()->IsComplete()) {
+            Log::Info("{} is {} m from goal {}", Object().Name(), ways.back()->Length, i);
+        } else {
+            Log::Info("{} has no way to goal {}. {}", Object().Name(), i, ways.back()->Error);
         }
-        Log::Info("{} is {} m from goal {}", Object().Name(), path->Length, i);
-        if (!firstLength || Lanes::IsShortcut(path->Length, *firstLength)) chosen = goal;
-        if (!firstLength) firstLength = path->Length;
     }
+    const Vec3 chosen = goals.at(Lanes::ChooseGoal(ways));
     co_await NextFrame();
     WalkTo(lanes, from, chosen);
 }

@@ -22,6 +22,8 @@ namespace Quorvil {
 namespace {
 
 constexpr float HeightNeverSet = -1;
+/// The head's offset in metres until the player chooses one: none, so the head stands where the headset puts it.
+constexpr float HeightAtFirst = 0;
 /// By then the head has its first pose.
 constexpr float ResetViewDelay = 0.1f;
 
@@ -151,7 +153,7 @@ void QVPlayer::SetHeight(float t) {
 }
 
 float QVPlayer::HeightOrDefault(float saved) const {
-    return saved == HeightNeverSet ? InverseLerp(MaxHeadHeight, MinHeadHeight, 0) : saved;
+    return saved == HeightNeverSet ? HeightAtFirst : saved;
 }
 
 Vec3 QVPlayer::CheckSuperWeapon() const {

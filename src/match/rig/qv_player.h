@@ -41,7 +41,7 @@ public:
     bool HintsEnabled() const { return _hintsEnabled; }
     /// Raises the head and hands by that many metres.
     void SetHeight(float t);
-    /// The saved height, unless that says that none was ever set.
+    /// The saved height, or the one of a first start when that says that none was ever set.
     float HeightOrDefault(float saved) const;
     /// The ground that the ship hand points at, or the zero vector.
     Vec3 CheckSuperWeapon() const;

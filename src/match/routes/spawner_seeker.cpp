@@ -104,14 +104,8 @@ Routine SpawnerSeeker::FindRoute(int index) {
         co_await NextFrame();
     }
 
-    // A partial path ends at a gate, where no creep is going; and any whole route beats a main one that is cut off.
-    const PathHandle& main = candidates.front();
-    PathHandle chosen = main;
-    for (const PathHandle& candidate : candidates) {
-        if (!candidate->IsComplete() || candidate->Length == 0) continue;
-        if (main->HasError() || Lanes::IsShortcut(candidate->Length, main->Length)) chosen = candidate;
-    }
-    spawner->AddDefaultPath(chosen);
+    // A partial path ends at a gate, where no creep is going, so the line shows the goal that the creeps choose.
+    spawner->AddDefaultPath(candidates.at(Lanes::ChooseGoal(candidates)));
 }
 
 void SpawnerSeeker::CreateLineFromPoints(int index, std::span<const Vec3> points) {

@@ -52,6 +52,8 @@ void Spawner::Start() {
     _gameManager->RecalculateLines.Subscribe(this, &Spawner::RebuildLine);
     _gameManager->MissionComplete.Subscribe(this, &Spawner::GameOver);
     _gameManager->MissionFailed.Subscribe(this, &Spawner::GameOver);
+    // The resume's full fade has just taken every off-screen pointer away.
+    _gameManager->PauseExit.Subscribe(this, &Spawner::ShowPointer);
 }
 
 const GameManager& Spawner::Game() const {
@@ -81,24 +83,33 @@ void Spawner::StopSpawn() {
 
 void Spawner::GameOver() {
     StopSpawn();
+    SetPointer(std::nullopt);
+}
+
+void Spawner::SetPointer(std::optional<int> kind) {
+    _pointer = kind;
+    ShowPointer();
+}
+
+void Spawner::ShowPointer() {
     _offScreen->RemoveTarget(_alert->Object());
+    if (_pointer) _offScreen->AddTarget(_alert->Object(), *_pointer);
 }
 
 void Spawner::RebuildLine() {
     Log::Info("Rebuild");
-    _offScreen->RemoveTarget(_alert->Object());
-
     const int wave = _gameManager->CurrentWave.Value();
     const AlertState state = _alert->State;
     if (HasCreepsIn(wave)) {
-        _offScreen->AddTarget(_alert->Object(), ThisWavePointer);
+        SetPointer(ThisWavePointer);
         if (state == AlertState::Hidden) _alert->Enable(false);
         if (state == AlertState::Disabled) _alert->ToActive(false);
     } else if (HasCreepsIn(wave + 1)) {
-        _offScreen->AddTarget(_alert->Object(), NextWavePointer);
+        SetPointer(NextWavePointer);
         if (state != AlertState::Disabled) _alert->ToInactive(state == AlertState::Hidden);
-    } else if (wave + 1 < std::ssize(Waves) && state != AlertState::Hidden) {
-        _alert->Disable(true);
+    } else {
+        SetPointer(std::nullopt);
+        if (wave + 1 < std::ssize(Waves) && state != AlertState::Hidden) _alert->Disable(true);
     }
 }
 
@@ -120,7 +131,7 @@ Routine Spawner::SpawnWave(int index) {
     _parallelRoutines.clear();
     Spawning = false;
 
-    _offScreen->RemoveTarget(_alert->Object());
+    SetPointer(std::nullopt);
     if (HasCreepsIn(_gameManager->CurrentWave.Value() + 1)) {
         _alert->ToInactive(false);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
@@ -51,6 +52,10 @@ private:
 
     bool HasCreepsIn(int wave) const;
     const GameManager& Game() const;
+    /// The kind of off-screen pointer at the alert, or none.
+    void SetPointer(std::optional<int> kind);
+    /// Puts the pointer back, for when something has cleared the indicator.
+    void ShowPointer();
     Routine SpawnWave(int index);
     Routine SpawnSubWave(WaveEntry entry);
     void SpawnCreep(const CreepUnit& original);
@@ -67,6 +72,7 @@ private:
 
     std::vector<Ref<SceneObject>> _goals;
     PathHandle _defaultPath;
+    std::optional<int> _pointer;
     RoutineHandle _currentSpawn;
     std::vector<RoutineHandle> _parallelRoutines;
 };

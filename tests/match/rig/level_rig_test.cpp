@@ -1,5 +1,7 @@
 #include "core/events/events.h"
+#include "core/save/json_player_prefs.h"
 #include "core/save/save_manager.h"
+#include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/effects/line_renderer.h"
@@ -149,6 +151,27 @@ TEST_F(LevelRig, InAHeadsetTurnsAndTeleportsGoByTheHead) {
     StepSeconds(0.5f);
     EXPECT_TRUE(IsNear(Head().Position(), {marked.x, eye.y, marked.z}, 0.001f));
     EXPECT_TRUE(Named<LineRenderer>("RightHand").IsEnabled());
+}
+
+TEST_F(LevelRig, AHeadHeightNeverSetLeavesTheHeadWhereTheHeadsetPutsIt) {
+    const struct {
+        const char* saved;  ///< The settings in the save file, if there is one.
+        float raised;
+    } cases[] = {{nullptr, 0}, {R"({"Height": -1})", 0}, {R"({"Height": 0.25})", 0.25f}};
+    for (const auto& c : cases) {
+        Restart();
+        if (c.saved) {
+            JsonPlayerPrefs prefs(PlayerFolder() / "save.json", false);
+            prefs.SetString("quorvil_settings", c.saved);
+            prefs.Save();
+        }
+        const FakeHeadset& headset = FakeHeadset::Attach();
+        LoadArena();
+        const float raised = Head().Position().y - Rig().Position().y - headset.State.Head.Position.y;
+        EXPECT_NEAR(raised, c.raised, 0.001f) << (c.saved ? c.saved : "no save");
+        EXPECT_EQ(Service<SaveManager>().Settings.Height, c.raised);
+        EXPECT_EQ(Named<Slider>("Height/Slider").Value(), c.raised);
+    }
 }
 
 TEST_F(LevelRig, TimeStandsStillWithoutInputFocus) {

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_cut.h"
 #include "engine/render/effects/line_renderer.h"
+#include "match/routes/waypoint.h"
 #include "support/level_test.h"
 
 namespace Quorvil {
@@ -9,7 +10,7 @@ namespace {
 
 class Routes : public LevelTest {
 protected:
-    static SpawnerSeeker& Seeker() { return Named<SpawnerSeeker>("Match"); }
+    static SpawnerSeeker& Seeker() { return *Ref(Scenes::Find<SpawnerSeeker>()); }
 
     void Close(std::string_view cut) {
         Named<NavCut>(cut).SetEnabled(true);
@@ -64,6 +65,41 @@ TEST_F(Routes, EverySpawnerNeedsAWayToOneOfItsGoals) {
         EXPECT_EQ(AllReach(), c.reach);
         if (!c.reach) continue;
         EXPECT_TRUE(IsNear(Seeker().Lines().at(1)->Points().back(), Named("Outpost").Position(), 0.1f));
+    }
+}
+
+TEST_F(Routes, TheLineLeadsToTheCampThatTheCreepsMakeFor) {
+    // Mission 28: one trunk forks to three camps, and a gate stands before each of the two nearer ones.
+    Boot();
+    Scenes::Load(Missions::SceneName(28));
+    StepSeconds(2);
+    const Spawner& spawner = *Game().Spawners().front();
+    const auto nearestCamp = [&](Vec3 place) {
+        const auto distance = [&](const Ref<SceneObject>& goal) { return Distance(goal->Position(), place); };
+        return (*std::ranges::min_element(spawner.Goals(), {}, distance))->Name();
+    };
+    const auto campReached = [&] {
+        CreepUnit& creep = SpawnCreep("Runner", spawner.StartPoint->Position());
+        Vec3 last = creep.Position();
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                if (!creep.Dead) last = creep.Position();
+                return creep.Dead;
+            },
+            90));
+        return nearestCamp(last);
+    };
+
+    // Each case shuts one gate more: the left one leaves the near camp, both leave only the far one.
+    const struct {
+        const char* shut;
+        const char* camp;
+    } cases[] = {{"", "GoalA"}, {"Gate1", "GoalB"}, {"Gate2", "GoalC"}};
+    for (const auto& c : cases) {
+        if (*c.shut) Close(c.shut);
+        ASSERT_EQ(Seeker().Lines().size(), 1u);
+        EXPECT_EQ(nearestCamp(Seeker().Lines()[0]->Points().back()), c.camp) << c.shut;
+        EXPECT_EQ(campReached(), c.camp) << c.shut;
     }
 }
 

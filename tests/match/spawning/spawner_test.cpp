@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/image.h"
+#include "engine/canvas/off_screen_indicator.h"
 #include "match/spawning/alert.h"
 #include "support/level_test.h"
 
@@ -46,6 +48,33 @@ TEST_F(Spawning, TheAlertTellsOfThisWaveAndTheNext) {
         EXPECT_EQ(Named("Alert/Beam").IsActive(), state == AlertState::Active);
         PlayWave();
     }
+}
+
+TEST_F(Spawning, APauseLeavesTheOffScreenPointersAsTheyWere) {
+    LoadArena({.Waves = "9 Crawler, 9 Crawler"});
+    const SceneObject& indicator = Service<OffScreenIndicator>().Object();
+    const auto pointers = [&] {
+        std::vector<Color> tints;
+        for (const SceneObject* arrow : indicator.Children()) tints.push_back(arrow->Require<Image>().GetColor());
+        return tints;
+    };
+    const auto expectKeptThroughAPause = [&](std::size_t count) {
+        const std::vector<Color> before = pointers();
+        Game().Pause();
+        StepSeconds(2);
+        Game().Unpause();
+        StepSeconds(2);
+        EXPECT_EQ(before.size(), count);
+        EXPECT_EQ(pointers(), before);
+    };
+
+    expectKeptThroughAPause(1);
+    StartWave();
+    StepSeconds(3);
+    expectKeptThroughAPause(1);
+    ASSERT_TRUE(StepUntil([] { return !Named<Spawner>("Spawner").Spawning; }));
+    EXPECT_EQ(State(), GameState::Fighting);
+    expectKeptThroughAPause(0);
 }
 
 TEST_F(Spawning, AMisspeltWaveIsRejectedWithItsPlace) {

@@ -1,0 +1,29 @@
+#include "match/routes/lanes.h"
+
+#include <optional>
+
+namespace Quorvil::Lanes {
+namespace {
+
+/// Metres by which a way must be shorter than the first to be taken in its place.
+constexpr float Worthwhile = 0.1f;
+
+}  // namespace
+
+std::size_t ChooseGoal(std::span<const Engine::PathHandle> ways) {
+    std::size_t chosen = 0;
+    std::optional<float> firstLength;
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        if (!ways[i]->IsComplete()) continue;
+        const float length = ways[i]->Length;
+        if (!firstLength) {
+            chosen = i;
+            firstLength = length;
+        } else if (length != 0 && length - *firstLength < -Worthwhile) {
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace Quorvil::Lanes
