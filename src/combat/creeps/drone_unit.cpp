@@ -165,7 +165,8 @@ Vec3 DroneUnit::GetPointAroundPlayer() const {
 
 void DroneUnit::Update() {
     if (!_player) return;
-    if (_player->Input->TeleportEndLeft() || _player->Input->TeleportEndRight()) SetRandomPoint();
+    const Ref<IInput>& input = _player->Input;
+    if (input && (input->TeleportEndLeft() || input->TeleportEndRight())) SetRandomPoint();
     Engage();
     EffectsController->Process();
     RestoreShield();

@@ -18,6 +18,7 @@ void CannonTower::Describe(Fields& fields) {
 
 void CannonTower::Validate() const {
     if (ShootPoints.empty()) throw std::invalid_argument("a cannon needs ShootPoints");
+    RequireBarrels(ShootPoints.size());  // Each shoot point its own barrel.
 }
 
 std::string CannonTower::GetStats() const {

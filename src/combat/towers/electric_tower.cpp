@@ -27,6 +27,7 @@ void ElectricTower::Describe(Fields& fields) {
 
 void ElectricTower::Validate() const {
     if (ShootPoints.empty()) throw std::invalid_argument("an electric tower needs ShootPoints");
+    RequireBarrels(1);  // Every shot throws back the first.
 }
 
 std::string ElectricTower::GetStats() const {

@@ -29,6 +29,7 @@ void RocketTower::Validate() const {
     if (!RightFirePoints.empty() && RightFirePoints.size() < LeftFirePoints.size()) {
         throw std::invalid_argument("there are fewer RightFirePoints than LeftFirePoints");
     }
+    RequireBarrels(1);  // One launcher for both sides, or one for each.
 }
 
 std::string RocketTower::GetStats() const {

@@ -210,6 +210,12 @@ void TowerBase::AnimateShoot(int barrel, int muzzle, float rate, float returnFac
     }
 }
 
+void TowerBase::RequireBarrels(std::size_t count) const {
+    if (!Animate || AnimateAll || ToAnimate.size() >= count) return;
+    throw std::invalid_argument(
+        fmt::format("Animate needs at least {} in ToAnimate, which has {}", count, ToAnimate.size()));
+}
+
 void TowerBase::Recoil(int barrel, SceneObject* muzzle, float backSeconds, float returnSeconds) {
     SceneObject& part = *ToAnimate.at(barrel);
     if (muzzle) muzzle->SetActive(false);

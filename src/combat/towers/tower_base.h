@@ -100,6 +100,8 @@ protected:
     CreepUnit& TargetCreep() const;
     void AimTo(Vec3 position);
     void AnimateShoot(int barrel, int muzzle, float rate, float returnFactor);
+    /// For `Validate`: throws unless ToAnimate has the first `count` barrels, when shots throw them back one at a time.
+    void RequireBarrels(std::size_t count) const;
     /// Switches an effect on from its start, and off again when it has played.
     void Flash(SceneObject& effect);
     /// Marks the target as shot and looks for another. After `seconds` of real time all may be shot again.

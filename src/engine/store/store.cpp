@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -103,6 +104,7 @@ void Store::StartBatch() {
 
 void Store::FinishBatch() {
     const std::string error = _error.get();
+    if (const std::string warning = _database.TakeWarning(); !warning.empty()) Log::Warning("{}", warning);
     for (const Request& request : std::exchange(_batch, {})) {
         if (request.Owner) Guarded(request.Owner, [&] { request.Reply(error); });
     }

@@ -1,14 +1,52 @@
 #include "engine/store/store_database.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "engine/platform/files.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LockWaitMilliseconds = 500;
+
+/// SQLite's word for a file that holds something other than a database, as against one that is busy or locked.
+class NotADatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Asked afresh on a connection that does not wait for locks, so that a file busy with another user's write is not
+/// judged at all.
+bool IsNotADatabase(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(connection, sqlite3_close);
+    return opened == SQLITE_OK &&
+           sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_NOTADB;
+}
+
+/// An open file, for a lock that ends with it.
+class Descriptor {
+public:
+    explicit Descriptor(const std::filesystem::path& file) : _number(open(file.c_str(), O_RDWR | O_CLOEXEC)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_number >= 0) close(_number);
+    }
+
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -36,6 +74,15 @@ StoreDatabase::StoreDatabase(std::filesystem::path file, std::string application
       _connection(nullptr, sqlite3_close) {}
 
 void StoreDatabase::Transact(const std::function<void()>& work) {
+    try {
+        TransactOnce(work);
+    } catch (const NotADatabase&) {
+        KeepUnreadable();
+        TransactOnce(work);
+    }
+}
+
+void StoreDatabase::TransactOnce(const std::function<void()>& work) {
     try {
         if (!_connection) Open();
         Run("BEGIN IMMEDIATE");
@@ -69,6 +116,21 @@ void StoreDatabase::Open() {
     // A board that cannot take this user's scores would only mislead.
     if (sqlite3_db_readonly(connection, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, LockWaitMilliseconds);
+}
+
+void StoreDatabase::KeepUnreadable() {
+    // The file is emptied where it stands rather than renamed: in a shared sticky folder only its owner could rename
+    // it, and the other users' games go on with the same file. SQLite takes an empty file for an empty database.
+    // The lock, which SQLite's own do not touch, lets one game alone judge the file and empty it; another that met
+    // the same bytes then finds a database.
+    const Descriptor file(_file);
+    if (file.Number() < 0 || flock(file.Number(), LOCK_EX) != 0 || !IsNotADatabase(_file)) return;
+    const std::filesystem::path copy = Files::WriteNew(_file.string() + ".unreadable", Files::Read(_file));
+    if (ftruncate(file.Number(), 0) != 0 || fsync(file.Number()) != 0) {
+        throw std::system_error(errno, std::generic_category(), fmt::format("cannot empty {}", _file.string()));
+    }
+    _warning = fmt::format("The store {} is not a database. It was kept as {}, and an empty store begun",
+                           _file.string(), copy.string());
 }
 
 void StoreDatabase::Unlock(const std::string& achievement) {
@@ -127,7 +189,9 @@ void StoreDatabase::Run(const char* sql, std::vector<Value> values, const RowRea
 
 void StoreDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    throw std::runtime_error(fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status)));
+    const std::string message = fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status));
+    if (status == SQLITE_NOTADB) throw NotADatabase(message);
+    throw std::runtime_error(message);
 }
 
 }  // namespace Engine

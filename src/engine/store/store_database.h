@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,8 +26,13 @@ class StoreDatabase {
 public:
     StoreDatabase(std::filesystem::path file, std::string application, std::string user);
 
-    /// Runs `work` as one transaction. All the calls below belong inside one.
+    /// Runs `work` as one transaction. All the calls below belong inside one. A file that is not a database is copied
+    /// to its name followed by ".unreadable" (or ".unreadable.1", ... when that is taken) and emptied, and the work
+    /// then runs on an empty store.
     void Transact(const std::function<void()>& work);
+    /// What a transaction has put right since the last call, worded for the log, or nothing. Not logged here, since
+    /// transactions may run on any thread.
+    std::string TakeWarning() { return std::exchange(_warning, {}); }
 
     void Unlock(const std::string& achievement);
     /// Unlocks the achievement once its count has reached `target`, if it has one.
@@ -42,7 +48,9 @@ private:
     using Value = std::variant<std::string, std::int64_t>;
     using RowReader = std::function<void(sqlite3_stmt* row)>;
 
+    void TransactOnce(const std::function<void()>& work);
     void Open();
+    void KeepUnreadable();
     /// ?1 is the application, ?2 the user, and `values` follow from ?3.
     void Run(const char* sql, std::vector<Value> values = {}, const RowReader& readRow = {});
     void Check(int status) const;
@@ -51,6 +59,7 @@ private:
     std::string _application;
     std::string _user;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::string _warning;
 };
 
 }  // namespace Engine

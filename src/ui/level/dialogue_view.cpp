@@ -168,7 +168,9 @@ Routine DialogueView::TypePhrase(std::string text, Ref<DialoguePhrasePresenter> 
     const float letterSeconds = LetterSeconds(_source->Clip(), letters);
     int typed = 0;
     while ((_source->IsPlaying() || _wasPlaying || _wasPaused) && !_skip && !_skipAll) {
-        const float due = _source->PlaybackTime() / (_source->Clip()->Length() * TypedByShare);
+        // A phrase without a voice is here only while a pause or a loss of focus lasts, and is typed letter by letter.
+        const AudioClip* voice = _source->Clip();
+        const float due = voice ? _source->PlaybackTime() / (voice->Length() * TypedByShare) : 0;
         typed = std::max(typed + 1, FloorToInt(due * static_cast<float>(letters)));
         presenter->Text->SetText(Utf8::Prefix(text, typed));
         co_await Seconds(letterSeconds);

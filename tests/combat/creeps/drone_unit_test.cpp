@@ -37,6 +37,14 @@ TEST_P(DroneInEitherMode, ComesToThePlayerAndHitsTheGunNowAndThen) {
 
 INSTANTIATE_TEST_SUITE_P(FlatAndHeadset, DroneInEitherMode, testing::Bool());
 
+TEST_F(Drone, FliesBeforeThePlayerHasInput) {
+    // A rig that has not started has not chosen its input.
+    LoadArena({.Objects = "Player: {QVPlayer: {Enabled: false}}"});
+    const CreepUnit& drone = SpawnCreep("Wasp");
+    StepSeconds(10);
+    EXPECT_LT(Distance(drone.Position(), Service<QVPlayer>().Position()), 2.4f);
+}
+
 TEST_F(Drone, TheTakeOffEndsWithItsRemoval) {
     LoadArena();
     CreepUnit& drone = SpawnCreep("Wasp");

@@ -127,6 +127,29 @@ TEST_F(Towers, TheFlameGoesOutWhenItsTargetIsGoneOrItIsJammed) {
     EXPECT_FALSE(tower.IsEmitting());
 }
 
+TEST_F(Towers, ATemplateWithTooFewBarrelsForItsShotsIsRefused) {
+    const struct {
+        const char *yaml, *message;
+    } cases[] = {
+        {"Extends: Prefabs/Towers/Cannon2\nCannonTower: {ToAnimate: [Left]}", "Odd.yaml:2: CannonTower: "},
+        {"Extends: Prefabs/Towers/Electric1\nElectricTower: {ToAnimate: []}", "Odd.yaml:2: ElectricTower: "},
+        {"Extends: Prefabs/Towers/Rocket1\nRocketTower: {ToAnimate: []}", "Odd.yaml:2: RocketTower: "},
+        {"Extends: Prefabs/Towers/Cannon2\nCannonTower: {ToAnimate: [Left], AnimateAll: true}", nullptr},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        WriteData("Odd", c.yaml);
+        if (!c.message) {
+            EXPECT_NO_THROW(Assets::Load<SceneObject>("Odd")) << c.yaml;
+            continue;
+        }
+        EXPECT_THAT([] { Assets::Load<SceneObject>("Odd"); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::AllOf(testing::HasSubstr(c.message), testing::HasSubstr("ToAnimate"))))
+            << c.yaml;
+    }
+}
+
 TEST(TowerPitch, IsClampedAsASignedAngle) {
     const struct { float angle, clamped; } cases[] = {{290, 300}, {330, 330}, {0, 0}, {30, 30}, {50, 45}, {-70, 300}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(MathUtils::ClampAngle(c.angle, -60, 45), c.clamped) << c.angle;

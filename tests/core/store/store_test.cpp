@@ -84,19 +84,31 @@ TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart)
     EXPECT_EQ(ReadBoard().value().at(0).Score, 42);
 }
 
-TEST_F(Stores, ACorruptOrLockedFileIsReportedAndLeftAlone) {
+TEST_F(Stores, AFileThatIsNotADatabaseIsKeptAsideOnceAndTheStoreStartsAfresh) {
     const std::string rubbish(5000, 'x');
     Files::Replace(File(), rubbish);
+    const std::filesystem::path kept = PlayerFolder() / "store.sqlite.unreadable";
     Boot();
     Provider().AddToLeaderBoards("level_12", 700, 2);
-    EXPECT_FALSE(ReadBoard());
-    EXPECT_GT(CountLogged("not a database"), 0);
-    EXPECT_EQ(Files::Read(File()), rubbish);
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 700);
+    EXPECT_EQ(Files::Read(kept), rubbish);
+    EXPECT_EQ(CountLogged(kept.string()), 1);
 
-    std::filesystem::remove(File());
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] { theirs.WriteScore("level_12", 500); });
+    Restart();
+    Boot();
+    EXPECT_EQ(ReadBoard().value().size(), 2u);
+    EXPECT_EQ(CountLogged(kept.string()), 1);
+    EXPECT_FALSE(std::filesystem::exists(kept.string() + ".1"));
+}
+
+TEST_F(Stores, ALockedFileIsReportedAndLeftAlone) {
+    Boot();
     StoreDatabase(File(), "quorvil", "another").Transact([&] { EXPECT_FALSE(ReadBoard()); });
     EXPECT_GT(CountLogged("locked"), 0);
     EXPECT_TRUE(ReadBoard());
+    EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "store.sqlite.unreadable"));
 }
 
 }  // namespace

@@ -51,6 +51,18 @@ TEST_F(Dialogues, APhraseNeedsNeitherSpeakerNorTranslation) {
     EXPECT_TRUE(StepUntil([] { return State() == GameState::Building; }, 20));
 }
 
+TEST_F(Dialogues, AnUnvoicedPhraseThatBeginsInAPauseEndsAfterIt) {
+    WriteData("Data/Unvoiced", "{Type: Dialogue, Entries: [{Text: {English: Hush}}]}");
+    LoadArena();
+    View().PlayClip({&Assets::Load<AudioClip>("Audio/Voices/dialogue.1.1.mara"), 1});
+    Game().Pause();
+    Events::Fire(StartDialogue{.Dialogue = &Assets::Load<Dialogue>("Data/Unvoiced")});
+    StepSeconds(1);
+    EXPECT_EQ(State(), GameState::Dialogue);
+    Game().Unpause();
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::Building; }, 1));
+}
+
 TEST_F(Dialogues, ATutorialTextWaitsOutAPauseAndGoesOnInANewLanguage) {
     LoadArena({.Rules = "Tutorial: true"});
     const DialogueEntry& entry = Assets::Load<Dialogue>("Data/Dialogues/Level1").Entries[0];

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "core/localization/localization_manager.h"
 #include "core/scenes/scene_loader.h"
 #include "core/store/oculus_provider.h"
@@ -131,9 +129,8 @@ TEST_F(MissionsMap, TheLeaderboardShowsThePlayerAmongOthers) {
 }
 
 TEST_F(MissionsMap, ABrokenStoreGivesTheNoConnectionNotice) {
-    std::filesystem::create_directories(PlayerFolder());
-    std::ofstream(PlayerFolder() / "store.sqlite")
-        << "This is no database, though it is long enough to be read as one.";
+    // A folder in the way of the file stops even root, and a file that is not a database would be set aside.
+    std::filesystem::create_directories(PlayerFolder() / "store.sqlite");
     OpenLeaderboard();
     EXPECT_TRUE(Shows("Global/Spinner"));
     StepSeconds(3);
