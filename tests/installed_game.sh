@@ -18,7 +18,7 @@ fail() {
 
 # refuses <what it must say> <command...>
 refuses() {
-    timeout 60 "${@:2}" &>"$log" && fail "${*:2} succeeded"
+    "${@:2}" &>"$log" && fail "${*:2} succeeded"
     grep -qF -- "$1" "$log" || fail "${*:2} did not say \"$1\""
 }
 
@@ -29,14 +29,16 @@ start() {
     running=$!
 }
 
-# await <what the running game must say> [how often]
+# await <what the running game must say> [how often]: for as long as the game runs, however slow the machine.
 await() {
-    for _ in {1..1200}; do
-        (($(grep -cF -- "$1" "$log") >= ${2:-1})) && return
-        kill -0 "$running" 2>/dev/null || break
+    until said "$@"; do
+        kill -0 "$running" 2>/dev/null || said "$@" || fail "the game did not say \"$1\""
         sleep 0.1
     done
-    fail "the game did not say \"$1\""
+}
+
+said() {
+    (($(grep -cF -- "$1" "$log") >= ${2:-1}))
 }
 
 # The game takes SIGTERM as it takes its window's close button.

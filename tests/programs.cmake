@@ -26,6 +26,12 @@ function(quorvil_autoplay name)
 endfunction()
 
 quorvil_autoplay(WinsTheCampaign --campaign)
+# Someone on a first try wins every mission, except perhaps one in the last region, the Foundry of missions 25 to 30,
+# where the campaign then ends. Nothing else may go wrong.
+add_test(NAME Autoplay.WinsTheCampaignCasually COMMAND bash -c [[
+    out=$("$0" --campaign --player casual 2>&1); passed=$?; echo "$out"
+    ((passed == 0)) || { ! grep -q "^error: " <<<"$out" && grep -Eq "^level_(2[5-9]|30) lost " <<<"$out"; }]]
+    $<TARGET_FILE:quorvil-autoplay>)
 quorvil_autoplay(PassesTheTutorial --mission 0)
 quorvil_autoplay(PassesTheTutorialInVr --mission 0 --vr)
 quorvil_autoplay(PlaysFromTheMenuThroughMission1InVr --campaign --until 1 --vr)
@@ -55,3 +61,4 @@ add_test(NAME Attack.Fuzz COMMAND quorvil-fuzz --runs 100)
 add_test(NAME Attack.HostileMachine
     COMMAND ${with_display} ${CMAKE_CURRENT_SOURCE_DIR}/attacks/machine/hostile_machine.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
 set_tests_properties(Attack.MonkeyInHeadset Attack.HostileMachine PROPERTIES RESOURCE_LOCK display)
+set_tests_properties(Attack.HostileMachine PROPERTIES SKIP_RETURN_CODE 77)

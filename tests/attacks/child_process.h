@@ -9,9 +9,9 @@
 
 namespace Quorvil::Attacks {
 
-/// Runs `work` in a copy of this process, which must have only one thread, and gives the status of `waitpid`: 0 when
-/// the work returned true.
-inline int RunInChild(auto work) {
+/// Starts `work` in a copy of this process, which must have only one thread. The copy ends with EXIT_SUCCESS when the
+/// work returns true.
+inline pid_t StartChild(auto work) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
@@ -23,8 +23,13 @@ inline int RunInChild(auto work) {
         }
         _exit(EXIT_FAILURE);
     }
+    return child;
+}
+
+/// Runs `work` as `StartChild` does and gives the status of `waitpid`: 0 when the work returned true.
+inline int RunInChild(auto work) {
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(StartChild(work), &status, 0);
     return status;
 }
 

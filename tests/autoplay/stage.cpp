@@ -60,6 +60,11 @@ void Stage::Restart() {
     QVProjectContext::Resolve<SaveManager>()->SetLanguage(static_cast<int>(language));
 }
 
+bool Stage::End() {
+    _world.reset();
+    return _errors == 0;
+}
+
 bool Stage::Run(Routine script, float maxSeconds) {
     const int errorsBefore = _errors;
     const Tracked owner;

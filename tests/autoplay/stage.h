@@ -40,6 +40,8 @@ public:
     void Stall(float seconds) { _stall = seconds; }
     /// Ends the game and boots it again, on what it has saved.
     void Restart();
+    /// Ends the game for good, as a player quits it. False if an error was logged then or before.
+    bool End();
 
     Body& GetBody() const { return *_body; }
     bool IsVr() const { return _options.Vr; }

@@ -25,6 +25,11 @@ MissionResult PlayWorkout(Skill skill) {
     return player.Result();
 }
 
+/// The stars that the game must give for the health left of the workout's 1,000.
+int StarsFor(int health) {
+    return health == 1000 ? 3 : health > 500 ? 2 : 1;
+}
+
 int Total(const MissionResult& result, int ToolUse::*tool) {
     int total = 0;
     for (const WaveReport& wave : result.Reports) total += wave.Tools.*tool;
@@ -34,6 +39,7 @@ int Total(const MissionResult& result, int ToolUse::*tool) {
 TEST(ScriptedPlayer, WinsWithEveryToolThroughInputAlone) {
     const MissionResult result = PlayWorkout(Skill::Good);
     EXPECT_TRUE(result.Won);
+    EXPECT_EQ(result.Stars, StarsFor(result.Health)) << result.Line();
     EXPECT_GT(Total(result, &ToolUse::GunKills), 0);
     EXPECT_GT(Total(result, &ToolUse::ChargedShots), 0);
     EXPECT_GT(Total(result, &ToolUse::Crates), 0);

@@ -1,10 +1,8 @@
-#include <csignal>
-#include <ctime>
-
 #include <CLI/CLI.hpp>
 
 #include "attacks/child_process.h"
 #include "attacks/dice.h"
+#include "attacks/kill/write_tracer.h"
 #include "autoplay/playing/progress.h"
 #include "autoplay/stage.h"
 #include "core/context/qv_project_context.h"
@@ -54,30 +52,21 @@ std::string ProgressIn(const fs::path& folder) {
     return progress + saves.Data().ToJson();
 }
 
-/// The kernel's timer is far more punctual than a second process on a busy machine.
-void KillThisProcessIn(double seconds) {
-    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-    const auto [whole, nanoseconds] = std::lldiv(std::llround(seconds * std::nano::den) + 1, std::nano::den);
-    const itimerspec when{.it_value = {whole, nanoseconds}};
-    timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
-        throw std::runtime_error("cannot set a timer");
-}
-
-/// False when the deed was done before the kill came.
-bool Interrupt(const Deed& deed, const fs::path& folder, double afterSeconds) {
-    const int status = RunInChild([&] {
+/// Does the deed in a child, which is killed at that step of its writing if it comes so far.
+WriteTracer::Outcome Interrupt(const Deed& deed, const fs::path& folder, std::optional<int> killAt) {
+    const pid_t child = StartChild([&] {
+        WriteTracer::BeFollowed();
         Stage stage({.PlayerFolder = folder});
         Scenes::Load(deed.Scene);
         for (int frame = 0; frame < 3; ++frame) stage.Step();
-        KillThisProcessIn(afterSeconds);
+        WriteTracer::Ready();
         deed.Do();
         _exit(stage.Errors() > 0);
         return false;
     });
-    if (status != 0 && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
-        throw std::runtime_error("the game failed by itself");
-    return status != 0;
+    const WriteTracer::Outcome outcome = WriteTracer::Follow(child, folder, killAt);
+    if (!outcome.Killed && outcome.Status != 0) throw std::runtime_error("the game failed by itself");
+    return outcome;
 }
 
 int LeftOverFiles(const fs::path& folder) {
@@ -86,8 +75,6 @@ int LeftOverFiles(const fs::path& folder) {
 }
 
 bool Attack(const Deed& deed, int kills, Dice& dice) {
-    constexpr double Never = 600;
-
     const TemporaryFolder folder;
     const fs::path save = folder.Path() / "save.json";
     const fs::path original = folder.Path() / "original";
@@ -97,24 +84,27 @@ bool Attack(const Deed& deed, int kills, Dice& dice) {
     }
     fs::copy_file(save, original);
     const std::string before = ProgressIn(folder.Path());
-    Interrupt(deed, folder.Path(), Never);
+    const int steps = Interrupt(deed, folder.Path(), std::nullopt).Steps;
     const std::string after = ProgressIn(folder.Path());
     if (before == after) throw std::runtime_error("the deed saved nothing");
 
-    int old = 0, fresh = 0, torn = 0, mostLeftOver = 0;
-    // The span in which the kills fall settles at a little more than the deed takes on this disk.
-    for (double span = 0.005; old + fresh + torn < kills;) {
+    int old = 0, fresh = 0, torn = 0, midway = 0, mostLeftOver = 0;
+    for (int kill = 0; kill < kills; ++kill) {
         fs::copy_file(original, save, fs::copy_options::overwrite_existing);
-        const bool killed = Interrupt(deed, folder.Path(), span * dice.Value());
-        span *= killed ? 1.1 : 0.7;
-        if (!killed) continue;
+        // Spread over the whole writing, from just before its first change to just after its last.
+        const int step = (kill * steps + dice.Range(0, steps)) / kills;
+        if (!Interrupt(deed, folder.Path(), step).Killed)
+            throw std::runtime_error(fmt::format("the deed wrote less than before: it ended before step {}", step));
+        midway += step > 0 && step < steps - 1;
         mostLeftOver = std::max(mostLeftOver, LeftOverFiles(folder.Path()));
         const std::string found = ProgressIn(folder.Path());
         ++(found == before ? old : found == after ? fresh : torn);
     }
-    fmt::print("{}: {} kills left the old progress, {} the new and {} neither; at most {} files were left over\n",
-               deed.Name, old, fresh, torn, mostLeftOver);
-    return torn == 0 && mostLeftOver <= 1;
+    fmt::print(
+        "{}: {} kills in {} steps of writing, {} between its first change and its last; {} left the old "
+        "progress, {} the new and {} neither; at most {} files were left over\n",
+        deed.Name, kills, steps, midway, old, fresh, torn, mostLeftOver);
+    return torn == 0 && mostLeftOver <= 1 && midway > 0;
 }
 
 }  // namespace

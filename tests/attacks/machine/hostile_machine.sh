@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the installed game on a machine that works against it. Needs a display without a window manager.
 # Usage: hostile_machine.sh <cmake> <build folder> [how often to close it while it loads]
+# Exits with 77 when the system lets an attack not be tried, after all the others have passed.
 set -euo pipefail
 build=$(readlink -f "$2")
 closings=${3:-3}
@@ -74,6 +75,7 @@ on_a_full_disk() {
     local with_own_mounts=(unshare --map-root-user --mount)
     if ! "${with_own_mounts[@]}" mount -t tmpfs tmpfs "$saves" 2>/dev/null; then
         echo "not tried: this system lets no process mount a disk of its own"
+        untried+=("$FUNCNAME")
         return
     fi
     echo '{"playerPrefs": []}' >"$folder/before"
@@ -87,8 +89,11 @@ on_a_full_disk() {
     test ! -e "$folder/after/save.json.tmp" || fail "half a save was left behind"
 }
 
+untried=()
 for attack in without_sound_card with_a_second_copy with_a_gamepad_pulled_out with_its_window_abused \
     closed_while_loading in_a_read_only_folder on_a_full_disk; do
     echo "${attack//_/ }"
     "$attack"
 done
+# What could not be tried makes the run a skipped one, for CTest.
+((${#untried[@]} == 0)) || exit 77

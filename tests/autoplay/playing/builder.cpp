@@ -113,9 +113,16 @@ Miner* Builder::MinerToEmpty() const {
     return nullptr;
 }
 
-Routine Builder::Buy(Purchase purchase) {
+void Builder::Judge(bool fruitful, std::string_view action, const Component& site) {
+    // A jammer or a hint card can get in the way now and then, but not every time.
     constexpr int MostFruitlessTries = 8;
 
+    _fruitlessTries = fruitful ? 0 : _fruitlessTries + 1;
+    if (_fruitlessTries > MostFruitlessTries)
+        throw std::runtime_error(fmt::format("cannot {} {}", action, site.DebugName()));
+}
+
+Routine Builder::Buy(Purchase purchase) {
     const auto& kinds = _game->UnlockedUpgradesLookup;
     const std::size_t button =
         purchase.Pad->CurrentTower ? 0 : std::distance(kinds.begin(), kinds.find(purchase.Tower->Id));
@@ -123,16 +130,16 @@ Routine Builder::Buy(Purchase purchase) {
     co_await Choose(button);
 
     _purchases += purchase.Pad->Building();
-
-    // A jammer or a hint card can get in the way now and then, but not every time.
-    _fruitlessTries = purchase.Pad->Building() ? 0 : _fruitlessTries + 1;
-    if (_fruitlessTries > MostFruitlessTries) throw std::runtime_error("cannot build on " + purchase.Pad->DebugName());
+    Judge(purchase.Pad->Building(), "build on", *purchase.Pad);
 }
 
 Routine Builder::Close(Ref<PathBlocker> gate) {
-    _triedGates.push_back(gate);
     co_await ClickSite(_person, gate);
     co_await Choose(0);
+    // A gate whose menu came up is not tried again: the game may refuse to shut the creeps' last way.
+    Judge(_menuOpened, "open the menu of", *gate);
+    if (!_menuOpened) co_return;
+    _triedGates.push_back(gate);
     co_await While([&] { return gate->IsBusy(); });
     _log.Current().Tools.Gates += gate->IsClosed();
     co_await _map.Survey(_game);
@@ -145,12 +152,15 @@ Routine Builder::Build(Ref<Miner> miner) {
     co_await Choose(0);
     const Deadline limit(BuildingSeconds, TimeKind::Real);
     co_await Until([&] { return miner->Built() || limit.HasPassed(); });
+    Judge(miner->Built(), "build", *miner);
 }
 
 Routine Builder::Empty(Ref<Miner> miner) {
     const float before = miner->Resources();
     co_await ClickSite(_person, miner);
-    if (miner->Resources() < before) _log.Current().Tools.Mined += RoundToInt(before);
+    const bool emptied = miner->Resources() < before;
+    if (emptied) _log.Current().Tools.Mined += RoundToInt(before);
+    Judge(emptied, "empty", *miner);
 }
 
 Routine ClickSite(Person& person, Ref<Component> site) {
@@ -180,7 +190,8 @@ Routine Builder::Choose(std::size_t button) {
     constexpr float ClosingSeconds = 0.1f;
 
     co_await Seconds(OpeningSeconds);
-    if (!Menu().IsOpen()) co_return;
+    _menuOpened = Menu().IsOpen();
+    if (!_menuOpened) co_return;
     _person.Photograph("menu");
     const auto shown = Person::UsableControls(Menu().Object());
     if (button < shown.size()) co_await _person.Click(shown[button]);

@@ -48,6 +48,8 @@ private:
     Routine Empty(Ref<Miner> miner);
     /// Clicks the menu's button of that number among those shown, if the menu opens.
     Routine Choose(std::size_t button);
+    /// Counts a try at a site that came to nothing, and fails the run after too many of them in a row.
+    void Judge(bool fruitful, std::string_view action, const Component& site);
 
     Person& _person;
     Habits _habits;
@@ -60,6 +62,7 @@ private:
     int _wave = 0;
     int _purchases = 0;  ///< Towers and upgrades since the last wave ended.
     int _fruitlessTries = 0;
+    bool _menuOpened = false;  ///< At the last choice.
     bool _done = false;
 };
 

@@ -16,6 +16,14 @@ GameUIController& Panel() {
     return *Ref(QVSceneContext::Resolve<GameUIController>());
 }
 
+/// Counted on the result, as the player sees them; none until the mission is won.
+int StarsShown() {
+    const SceneObject& result = Panel().GetIndex().at(GameUIState::GameOver)->Object();
+    return static_cast<int>(std::ranges::count_if(std::array{"Star1", "Star2", "Star3"}, [&](const char* star) {
+        return Ref(result.Find(fmt::format("Complete/{}/Won", star)))->IsActive();
+    }));
+}
+
 }  // namespace
 
 std::string MissionResult::Line() const {
@@ -113,9 +121,9 @@ void MissionPlayer::PhotographTheFight() {
 
 MissionResult MissionPlayer::Result() const {
     const bool won = _game->CurrentMode.Value() == GameState::Won;
+    const int stars = won ? StarsShown() : 0;
     const int health = std::max(_game->Health, 0);
-    const int stars = 1 + (2 * health > _game->StartHp) + (health == _game->StartHp);
-    return {Scenes::ActiveName(), won, won ? stars : 0, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time),
+    return {Scenes::ActiveName(), won, stars, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time),
             _log.Reports()};
 }
 
