@@ -37,6 +37,28 @@ TEST_F(Cutscenes, BothAreSubtitledThroughoutAndLeadToTheMainMenu) {
     EXPECT_EQ(SceneLoader::LevelToLoad(), "MainMenu");
 }
 
+TEST_F(Cutscenes, TheirWordsFaceTheEye) {
+    // Hung upright below the eye, a panel is seen from above, and its letters lean apart towards its ends.
+    const struct {
+        const char* Scene;
+        std::vector<std::string> Panels;
+    } scenes[] = {
+        {"Intro", {"SkipAdvice", "Line1", "Line2", "Line3"}},
+        {"Cutscene_4", {"SkipAdvice", "Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Closing"}},
+    };
+    for (const auto& [scene, panels] : scenes) {
+        Open(scene);
+        const Vec3 eye = Scenes::Find<UIPlayer>()->CameraTransform().Position();
+        for (const std::string& name : panels) {
+            const SceneObject& panel = Find(name);
+            const float degreesOff =
+                glm::degrees(std::acos(glm::dot(-panel.Forward(), Normalized(eye - panel.Position()))));
+            EXPECT_LT(degreesOff, 2) << scene << " " << name;
+        }
+        Restart();
+    }
+}
+
 TEST_F(Cutscenes, OneLongHoldSkipsButShortOnesDoNotAddUp) {
     Open("Intro");
     for (int i = 0; i < 3; ++i) {
