@@ -22,8 +22,8 @@ bool IsPainted(const MissionPicture& picture) {
 }
 
 /// From the main menu through its settings to the map, each mission's details until its picture is painted, and the
-/// pages of the upgrade screen.
-Routine VisitMenus(Autoplay::Person* person, std::vector<int> missions) {
+/// pages of the upgrade screen. `painting` tells when a picture is awaited.
+Routine VisitMenus(Autoplay::Person* person, std::vector<int> missions, bool* painting) {
     using Autoplay::Navigator;
     Navigator navigator(*person);
     co_await navigator.Arrive(Navigator::MenuScene);
@@ -35,7 +35,9 @@ Routine VisitMenus(Autoplay::Person* person, std::vector<int> missions) {
     for (const int mission : missions) {
         co_await navigator.OpenDetails(mission);
         const Ref picture = Scenes::Find<MissionPicture>();
+        *painting = true;
         co_await Autoplay::Expect("the picture", Patience, [&] { return IsPainted(*picture); });
+        *painting = false;
         co_await navigator.ReachMap();
     }
 
@@ -50,6 +52,7 @@ Routine VisitMenus(Autoplay::Person* person, std::vector<int> missions) {
 struct MenuFrames {
     std::vector<double> Game;     ///< Seconds of the game thread's processor time.
     std::vector<double> Drawing;  ///< Of the same thread, for a software renderer's drawing of a small window.
+    std::vector<bool> Painting;   ///< While a picture was awaited.
 };
 
 MenuFrames VisitAndTime(const Extent& extent) {
@@ -60,13 +63,15 @@ MenuFrames VisitAndTime(const Extent& extent) {
     Autoplay::Person person(game.GetStage());
     person.TakesPictures = false;
     MenuFrames frames;
+    bool painting = false;
     const auto drawAfter = [&](const FrameCost& cost) {
+        frames.Painting.push_back(painting);
         const double start = ThreadSeconds();
         screen.Show();
         frames.Game.push_back(cost.Seconds);
         frames.Drawing.push_back(ThreadSeconds() - start);
     };
-    if (!game.Follow(VisitMenus(&person, extent.Missions), LongestVisitSeconds, drawAfter))
+    if (!game.Follow(VisitMenus(&person, extent.Missions, &painting), LongestVisitSeconds, drawAfter))
         throw std::runtime_error("the visit of the menus did not end");
     return frames;
 }
@@ -88,6 +93,11 @@ void MenuFrame(benchmark::State& state, const Extent& extent) {
             state.counters["frames"] = count;
             state.counters["mean_ms"] = Milliseconds(std::reduce(frames.Game.begin(), frames.Game.end()) / count);
             state.counters["drawing_ms"] = Milliseconds(frames.Drawing[slowest]);
+            double painting = 0;
+            for (std::size_t frame = 0; frame < frames.Game.size(); ++frame) {
+                if (frames.Painting[frame]) painting = std::max(painting, frames.Game[frame]);
+            }
+            state.counters["painting_ms"] = Milliseconds(painting);
         }
         state.SetIterationTime(best);
     }
