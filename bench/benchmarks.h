@@ -25,6 +25,7 @@ void Memory(benchmark::State& state, const Extent& extent);
 
 // With a display. The argument of `WorstView` is the mission.
 void WorstView(benchmark::State& state, const Extent& extent);
+void MenuFrame(benchmark::State& state, const Extent& extent);
 void SoftwareFrame(benchmark::State& state, const Extent& extent);
 void LoadLevel(benchmark::State& state, const Extent& extent);
 void Launch(benchmark::State& state, const Extent& extent);

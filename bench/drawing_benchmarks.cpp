@@ -4,29 +4,11 @@
 #include "engine/render/graphics.h"
 #include "match/spawning/creep_factory.h"
 #include "meters.h"
+#include "screen.h"
 #include "steady_fight.h"
 
 namespace Quorvil::Bench {
 namespace {
-
-/// A window to draw in. It must outlive the game.
-struct Screen {
-    Screen(int width, int height)
-        : Window(Display::Open({.Title = "Quorvil", .FullScreen = false, .Width = width, .Height = height})) {
-        Window->SetVsync(false);
-    }
-
-    void Show() {
-        Device.DrawToWindow(Window->Width(), Window->Height());
-        Window->Present();
-    }
-
-    std::unique_ptr<Display> Window;
-    GraphicsDevice Device;
-};
-
-/// For what does not depend on the number of pixels.
-constexpr int SmallSide = 64;
 
 /// An eye as wide as a headset's: where the player looks, and at the map's middle from far out on each of four sides.
 std::vector<View> ViewsToTry() {

@@ -43,6 +43,7 @@ void Register(const Extent& extent) {
     add("Floor", Floor, extent.FightFrames)->Arg(64)->Arg(256);
     for (const int mission : extent.Missions) add("SlowestFrame", SlowestFrame)->Arg(mission);
     for (const int mission : extent.Missions) add("WorstView", WorstView)->Arg(mission);
+    add("MenuFrame", MenuFrame);
     add("SoftwareFrame", SoftwareFrame, extent.DrawnFrames);
     add("LoadLevel", LoadLevel);
     add("Launch", Launch, 3);

@@ -55,14 +55,18 @@ double TimedGame::Load(int mission) {
 void TimedGame::Play(float maxSeconds, const std::function<void(const FrameCost&)>& afterFrame) {
     Autoplay::Person person(_stage);
     Autoplay::MissionPlayer player(person, Autoplay::Skill::Good);
+    Follow(player.Play(), maxSeconds, afterFrame);
+}
 
-    // Routines resume in the order in which they were started, so the outer two bracket the player's.
+bool TimedGame::Follow(Routine script, float maxSeconds, const std::function<void(const FrameCost&)>& afterFrame) {
+    // Routines resume in the order in which they were started, so the outer two bracket the script.
     const Tracked owner;
     Routines::Run(&owner, NoteTime(&_scriptBegan));
-    const RoutineHandle playing = Routines::Run(&owner, player.Play());
+    const RoutineHandle playing = Routines::Run(&owner, std::move(script));
     Routines::Run(&owner, NoteTime(&_scriptEnded));
 
     for (int frame = 0; frame < FramesIn(maxSeconds) && playing.IsRunning(); ++frame) afterFrame(Step());
+    return !playing.IsRunning();
 }
 
 void TimedGame::StartFirstWave() {

@@ -31,8 +31,13 @@ public:
     double Load(int mission);
     /// Lets the scripted player play the loaded mission, to its end or for `maxSeconds`.
     void Play(float maxSeconds, const std::function<void(const FrameCost&)>& afterFrame);
+    /// Runs a script of the scripted player's, to its end or for `maxSeconds`, and gives the cost of each frame. False
+    /// if the script was still running.
+    bool Follow(Routine script, float maxSeconds, const std::function<void(const FrameCost&)>& afterFrame);
     /// Clicks through the loaded mission's opening and starts its first wave, with nothing built.
     void StartFirstWave();
+
+    Autoplay::Stage& GetStage() { return _stage; }
 
 private:
     static Routine NoteTime(double* time);

@@ -63,11 +63,11 @@ void Save(const Bitmap& picture, const Request& request, const std::string& scen
 }
 
 void SaveMapPicture(const std::string& scene, const Request& request, World& world) {
-    StillLife still;
+    Diorama diorama;
     const Tracked owner;
-    const RoutineHandle arranging = Routines::Run(&owner, Diorama::Arrange(scene, &still));
-    while (arranging.IsRunning()) world.Step(0);
-    Save(still.Paint(Diorama::PictureSize), request, scene, "map");
+    const RoutineHandle gathering = Routines::Run(&owner, diorama.Gather(scene));
+    while (gathering.IsRunning()) world.Step(0);
+    Save(std::move(diorama).Arrange().Paint(Diorama::PictureSize), request, scene, "map");
 }
 
 void Survey(const std::string& scene, const Request& request, GraphicsDevice& device, World& world) {

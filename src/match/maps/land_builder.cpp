@@ -13,18 +13,21 @@ LandBuilder::LandBuilder(const Terrain& terrain)
       _style(terrain.Style()),
       _shape(_map, _style, terrain.Seed()),
       _mesher(_style, _built.Land, _built.Pools),
+      _kit(_style),
       _grain(terrain.Seed()) {
     _built.Land.Vertices.reserve(MostCorners);
     _built.Land.Indices.reserve(MostCorners);
 }
 
 bool LandBuilder::Step() {
-    if (_facets.empty()) {
+    if (!_kit.IsBuilt()) {
+        _kit.Step();
+    } else if (_facets.empty()) {
         _facets = LayFacets(_shape);
     } else if (_meshed < _facets.size()) {
         _mesher.Add(_facets[_meshed++], _grain.Range(-1.0f, 1.0f));
     } else {
-        if (!_scenery) _scenery.emplace(_shape, _facets, _built.Land);
+        if (!_scenery) _scenery.emplace(_shape, _kit, _facets, _built.Land);
         return _scenery->Step();
     }
     return true;

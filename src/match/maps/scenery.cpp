@@ -1,6 +1,5 @@
 #include "match/maps/scenery.h"
 
-#include "engine/render/models/model.h"
 #include "match/maps/ground_painter.h"
 
 namespace Quorvil {
@@ -15,21 +14,20 @@ constexpr float Sinking = 0.015f;       ///< Of a prop's scale, so that no edge 
 constexpr float ShadeSpread = 0.07f;
 constexpr float CoverOffset = 0.26f;
 constexpr float HallHeight = 1.35f;  ///< The scale of a building that fills two cells by two.
-constexpr float LampGlow = 1;        ///< What glows less than this lights nothing.
 constexpr float LampReach = 0.45f;
 constexpr float HighestLamp = 0.7f;
 constexpr std::uint32_t GroveChannel = 100;
 
 }  // namespace
 
-Scenery::Scenery(const LandShape& shape, std::span<const LandFacet> facets, MeshData& mesh)
+Scenery::Scenery(const LandShape& shape, const PropKit& kit, std::span<const LandFacet> facets, MeshData& mesh)
     : _shape(shape),
       _map(shape.Map()),
       _style(shape.Style()),
+      _kit(kit),
       _facets(facets),
       _mesh(mesh),
       _groundVertices(mesh.Vertices.size()),
-      _palette(_style.Paints()),
       _random(shape.Seed()) {}
 
 bool Scenery::Step() {
@@ -37,8 +35,8 @@ bool Scenery::Step() {
         AddFixtures();
         _share = AffordableShare();
     } else {
-        const PropScatter& scatter = _style.Props[_scattered++];
-        Scatter(scatter, CeilToInt(static_cast<float>(scatter.Count) * *_share));
+        const PropScatter& scatter = _style.Props[_scattered];
+        Scatter(scatter, *_kit.Scattered[_scattered++], CeilToInt(static_cast<float>(scatter.Count) * *_share));
     }
     return _scattered < _style.Props.size();
 }
@@ -47,16 +45,18 @@ void Scenery::AddFixtures() {
     AddBuildings();
     AddBridges();
     AddFeatures();
-    for (const Landmark& landmark : _style.Landmarks) {
-        Add(*landmark.Model, landmark.At, landmark.Yaw, Vec3(landmark.Size));
-        _taken.push_back({{landmark.At.x, landmark.At.z}, Painted(*landmark.Model).Radius * landmark.Size / 2});
+    for (std::size_t i = 0; i < _style.Landmarks.size(); ++i) {
+        const Landmark& landmark = _style.Landmarks[i];
+        const Prop& prop = *_kit.Landmarks[i];
+        Add(prop, landmark.At, landmark.Yaw, Vec3(landmark.Size));
+        _taken.push_back({{landmark.At.x, landmark.At.z}, prop.Radius * landmark.Size / 2});
     }
 }
 
 float Scenery::AffordableShare() {
     std::size_t wanted = 1;
-    for (const PropScatter& scatter : _style.Props) {
-        wanted += Painted(*scatter.Model).Geometry.Indices.size() / 3 * scatter.Count;
+    for (std::size_t i = 0; i < _style.Props.size(); ++i) {
+        wanted += _kit.Scattered[i]->Geometry.Indices.size() / 3 * _style.Props[i].Count;
     }
     const std::size_t left = TriangleBudget - std::min(_mesh.Indices.size() / 3, TriangleBudget);
     return Clamp(static_cast<float>(left) / static_cast<float>(wanted), LeastShare, 1.0f);
@@ -70,10 +70,10 @@ void Scenery::AddBuildings() {
         const Vec3 position = Raised(_map.Center(block), LevelMap::GroundHeight);
         if (block.Size.x == block.Size.y) {
             const Vec3 scale = block.Size.x == 1 ? Vectors::One : Vec3(2, HallHeight, 2);
-            Add(*_style.Buildings[nextSquare++ % _style.Buildings.size()], position, 180, scale);
+            Add(*_kit.Buildings[nextSquare++ % _kit.Buildings.size()], position, 180, scale);
         } else {
             const float yaw = block.Size.x > 1 ? 180.0f : std::copysign(90.0f, _map.Viewpoint().x - position.x);
-            Add(*_style.LongBuildings[nextLong++ % _style.LongBuildings.size()], position, yaw);
+            Add(*_kit.LongBuildings[nextLong++ % _kit.LongBuildings.size()], position, yaw);
         }
     }
 }
@@ -81,25 +81,25 @@ void Scenery::AddBuildings() {
 void Scenery::AddBridges() {
     for (const Cell cell : _map.Find(MapSymbols::Roads)) {
         if (!_map.Bridged(cell)) continue;
-        Add(*_style.Bridge, Raised(_map.Center(cell), 0), _map.IsLane(cell + Cell(1, 0)) ? 90.0f : 0.0f);
+        Add(*_kit.Bridge, Raised(_map.Center(cell), 0), _map.IsLane(cell + Cell(1, 0)) ? 90.0f : 0.0f);
     }
 }
 
 void Scenery::AddFeatures() {
     std::size_t next = _shape.Seed();
     for (const Cell cell : _map.Find({&MapSymbols::Feature, 1})) {
-        const Mesh& model = *_style.Features[next++ % _style.Features.size()];
-        Add(model, Raised(_map.Center(cell), LevelMap::GroundHeight - Sinking), _random.Range(0.0f, 360.0f));
+        const Prop& prop = *_kit.Features[next++ % _kit.Features.size()];
+        Add(prop, Raised(_map.Center(cell), LevelMap::GroundHeight - Sinking), _random.Range(0.0f, 360.0f));
     }
     if (const auto secret = _map.FindFirst(MapSymbols::Secret)) {
         const Vec2 toViewer = _map.Viewpoint() - _map.Center(*secret);
         const float yaw = YawAlong(toViewer);
         const Vec3 offset = Euler(0, yaw, 0) * Vectors::Forward * CoverOffset;
-        Add(*_style.Cover, Raised(_map.Center(*secret), LevelMap::GroundHeight - Sinking) + offset, yaw);
+        Add(*_kit.Cover, Raised(_map.Center(*secret), LevelMap::GroundHeight - Sinking) + offset, yaw);
     }
 }
 
-void Scenery::Scatter(const PropScatter& scatter, int count) {
+void Scenery::Scatter(const PropScatter& scatter, const Prop& prop, int count) {
     const float bareBelow = scatter.Clumping > 0 ? Lerp(0.2f, 0.8f, scatter.Clumping) : 0;
     std::vector<const LandFacet*> sites;
     for (const LandFacet& facet : _facets) {
@@ -109,7 +109,6 @@ void Scenery::Scatter(const PropScatter& scatter, int count) {
     }
     if (sites.empty()) return;
 
-    const Prop& prop = Painted(*scatter.Model);
     for (int tries = count * TriesPerProp, placed = 0; tries > 0 && placed < count; --tries) {
         const auto& [a, b, c] = *sites[_random.Range(0, static_cast<int>(sites.size()))];
         const LandPoint onEdge = LandPoint::Between(b, c, _random.Value());
@@ -126,7 +125,7 @@ bool Scenery::TryPlace(const PropScatter& scatter, const Prop& prop, const LandP
     if (position.y + prop.Height * scale > _shape.Sight().CeilingAt(spot.Place, radius)) return false;
 
     const float yaw = scatter.Square ? 90.0f * static_cast<float>(_random.Range(0, 4)) : _random.Range(0.0f, 360.0f);
-    Add(*scatter.Model, position, yaw, Vec3(scale), 1 + _random.Range(-ShadeSpread, ShadeSpread));
+    Add(prop, position, yaw, Vec3(scale), 1 + _random.Range(-ShadeSpread, ShadeSpread));
     _taken.push_back({spot.Place, radius});
     return true;
 }
@@ -143,24 +142,7 @@ bool Scenery::HasRoom(const LandPoint& spot, float radius) const {
     });
 }
 
-const Scenery::Prop& Scenery::Painted(const Mesh& model) {
-    const auto [entry, isNew] = _props.try_emplace(&model);
-    Prop& prop = entry->second;
-    if (!isNew) return prop;
-    prop.Geometry = model.SourceModel()->Build(_palette);
-    float glowing = 0;
-    for (const Vertex& vertex : prop.Geometry.Vertices) {
-        prop.Radius = std::max(prop.Radius, Length(Flat(vertex.Position)));
-        prop.Height = std::max(prop.Height, vertex.Position.y);
-        if (vertex.Glow < LampGlow) continue;
-        if (!prop.Lamp) prop.Lamp = vertex;
-        prop.Lamp->Position = Lerp(prop.Lamp->Position, vertex.Position, 1 / ++glowing);
-    }
-    return prop;
-}
-
-void Scenery::Add(const Mesh& model, Vec3 position, float yaw, Vec3 scale, float shade) {
-    const Prop& prop = Painted(model);
+void Scenery::Add(const Prop& prop, Vec3 position, float yaw, Vec3 scale, float shade) {
     const Mat4 pose = Compose(position, Euler(0, yaw, 0), scale);
     MeshBuilder(_mesh).Add(prop.Geometry, pose, {shade, shade, shade, 1});
     if (_style.Lamplight > 0 && prop.Lamp && prop.Lamp->Position.y < HighestLamp) {

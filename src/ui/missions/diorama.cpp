@@ -57,9 +57,10 @@ void ListModels(DataNode& node, std::vector<std::string>& models) {
     for (DataNode& item : node.Items()) ListModels(item, models);
 }
 
-/// The land of the scene, which takes too long to build in one frame.
+/// The land of the scene, which takes too long to build in one frame. The builder refers to itself, so it keeps its
+/// place.
 struct PendingLand {
-    std::optional<LandBuilder> Builder;
+    std::unique_ptr<LandBuilder> Builder;
     float PoolGlow = 0;
 };
 
@@ -76,7 +77,7 @@ void AddObject(const DataNode& description, StillLife& still, PendingLand& land)
         MeshBuilder(still.Geometry).Add(renderer->GetMesh()->Data(), renderer->Object().LocalToWorld());
     }
     if (const auto* terrain = object.Get<Terrain>()) {
-        land.Builder.emplace(*terrain);
+        land.Builder = std::make_unique<LandBuilder>(*terrain);
         land.PoolGlow = Ref(object.Find("Pools"))->Require<MeshRenderer>().SharedMaterial()->GetFloat("_Glow");
         still.Air = object.Require<Environment>();
         const Light& sun = Ref(object.Find("Sun"))->Require<Light>();
@@ -126,12 +127,27 @@ View Frame(const LevelMap& map) {
 
 }  // namespace
 
-Routine Diorama::Arrange(std::string scene, StillLife* still) {
+/// Plain data once gathered.
+struct Diorama::Parts {
+    StillLife Still;
+    PendingLand Land;
+    std::optional<Quorvil::Mission> Mission;
+};
+
+Diorama::Diorama() : _parts(std::make_unique<Parts>()) {}
+
+Diorama::Diorama(Diorama&&) noexcept = default;
+
+Diorama& Diorama::operator=(Diorama&&) noexcept = default;
+
+Diorama::~Diorama() = default;
+
+Routine Diorama::Gather(std::string scene) {
     FrameShare share;
+    Parts& parts = *_parts;
     DataNode level = Assets::ReadData("Scenes/" + scene);
     level.Remove("Format");
 
-    PendingLand land;
     for (DataNode& object : ObjectsOnShow(level)) {
         co_await share.Pause();
         DataNode looks = Descriptions::Expand(object);
@@ -142,16 +158,26 @@ Routine Diorama::Arrange(std::string scene, StillLife* still) {
             Assets::Load<Mesh>(model);
             co_await share.Pause();
         }
-        AddObject(looks, *still, land);
+        AddObject(looks, parts.Still, parts.Land);
     }
-    while (land.Builder.value().Step()) co_await share.Pause();
-    co_await NextFrame();
-    AddLand(land, *still);
+    if (!parts.Land.Builder) throw std::runtime_error("the scene " + scene + " has no terrain");
+    while (parts.Land.Builder->NeedsGameThread()) {
+        parts.Land.Builder->Step();
+        co_await share.Pause();
+    }
 
-    const Mission mission = Mission::FromData(level);
-    AddRouteArrows(mission, still->Geometry);
-    still->Eye = Frame(mission.Map);
-    still->Vignette = Vignette;
+    parts.Mission.emplace(Mission::FromData(level));
+    parts.Still.Eye = Frame(parts.Mission->Map);
+    parts.Still.Vignette = Vignette;
+}
+
+StillLife Diorama::Arrange() && {
+    // Freed here, on the thread that did the work.
+    const std::unique_ptr<Parts> parts = std::move(_parts);
+    while (parts->Land.Builder->Step()) continue;
+    AddLand(parts->Land, parts->Still);
+    AddRouteArrows(*parts->Mission, parts->Still.Geometry);
+    return std::move(parts->Still);
 }
 
 }  // namespace Quorvil

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/prelude.h"
 
 namespace Engine {
@@ -14,8 +16,21 @@ class Diorama {
 public:
     static constexpr glm::ivec2 PictureSize{768, 432};
 
-    /// Takes a few milliseconds of each frame until it is done. `still` must outlive the routine.
-    static Routine Arrange(std::string scene, StillLife* still);
+    Diorama();
+    Diorama(Diorama&&) noexcept;
+    Diorama& operator=(Diorama&&) noexcept;
+    ~Diorama();
+
+    /// Reads the scene and gathers what only the game thread may read, taking a few milliseconds of each frame until it
+    /// is done. The diorama must outlive the routine.
+    Routine Gather(std::string scene);
+    /// Builds the rest from the plain data gathered, which takes tens of milliseconds: any one thread may do it, once
+    /// the gathering is done.
+    StillLife Arrange() &&;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
 };
 
 }  // namespace Quorvil

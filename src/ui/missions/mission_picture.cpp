@@ -49,9 +49,11 @@ Routine MissionPicture::Develop() {
 
     if (!print.Painting.valid()) {
         co_await Until([this] { return _drawn; });
-        StillLife still;
-        co_await Diorama::Arrange(_scene, &still);
-        print.Painting = std::async(std::launch::async, &StillLife::Paint, std::move(still), Diorama::PictureSize);
+        Diorama diorama;
+        co_await diorama.Gather(_scene);
+        print.Painting = std::async(std::launch::async, [diorama = std::move(diorama)]() mutable {
+            return std::move(diorama).Arrange().Paint(Diorama::PictureSize);
+        });
     }
     co_await Until([&] { return print.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     SetSprite(&print.Finished.emplace(print.Pixels.emplace(print.Painting.get())));

@@ -1,8 +1,11 @@
 #include "match/maps/terrain.h"
 
+#include <future>
+
 #include "engine/assets/assets.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "match/maps/land_builder.h"
 #include "support/world_test.h"
 
 namespace Quorvil {
@@ -21,6 +24,10 @@ constexpr std::string_view Drawing = R"(
     . . . . . . . . . . . . .
     . . . . . . @ . . . . . .
 )";
+
+bool SameShape(const MeshData& a, const MeshData& b) {
+    return std::ranges::equal(a.Vertices, b.Vertices, {}, &Vertex::Position, &Vertex::Position);
+}
 
 class Land : public WorldTest {
 protected:
@@ -59,12 +66,38 @@ TEST_F(Land, EveryRegionIsWithinBudgetAndLeavesPadsAndLanesInView) {
 }
 
 TEST_F(Land, TheSeedAloneDecidesTheScenery) {
-    const auto same = [](const MeshData& a, const MeshData& b) {
-        return std::ranges::equal(a.Vertices, b.Vertices, {}, &Vertex::Position, &Vertex::Position);
-    };
     const MeshData first = Build("Data/Regions/Forest").Land;
-    EXPECT_TRUE(same(first, Build("Data/Regions/Forest").Land));
-    EXPECT_FALSE(same(first, Build("Data/Regions/Forest", 2).Land));
+    EXPECT_TRUE(SameShape(first, Build("Data/Regions/Forest").Land));
+    EXPECT_FALSE(SameShape(first, Build("Data/Regions/Forest", 2).Land));
+}
+
+TEST_F(Land, OnceItsModelsAreBuiltItIsFinishedAnywhereWithoutTheGame) {
+    // Models written in place belong to the scene, and end with it.
+    std::string drawing;
+    for (const char c : Drawing) drawing += c == '\n' ? std::string("\n    ") : std::string(1, c);
+    LoadScene("Described", fmt::format(R"(
+Children:
+  Land:
+    Extends: Data/Regions/Forest
+    Terrain:
+      Style:
+        Bridge: {{Extends: Models/Props/TimberBridge}}
+        Features: [{{Extends: Models/Props/Forest/Pine}}]
+        Props: [{{Model: {{Extends: Models/Props/Boulder}}, Count: 40}}]
+      Map: |{})",
+                                       drawing));
+    Step();
+    const Terrain& terrain = *Ref(Scenes::Find<Terrain>());
+    const MeshData whole = terrain.Build().Land;
+    LandBuilder builder(terrain);
+    while (builder.NeedsGameThread()) builder.Step();
+    LoadScene("Empty", "Children: {}");
+    Step();
+
+    std::async(std::launch::async, [&] {
+        while (builder.Step()) continue;
+    }).get();
+    EXPECT_TRUE(SameShape(builder.TakeResult().Land, whole));
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ Map: |
   . . . @ . . .
 Waves: [{1: 1 Crawler}]
 )");
-    StillLife still;
+    Diorama diorama;
     const Tracked owner;
-    const RoutineHandle arranging = Routines::Run(&owner, Diorama::Arrange("drawn", &still));
-    ASSERT_TRUE(StepUntil([&] { return !arranging.IsRunning(); }));
+    const RoutineHandle gathering = Routines::Run(&owner, diorama.Gather("drawn"));
+    ASSERT_TRUE(StepUntil([&] { return !gathering.IsRunning(); }));
+    const StillLife still = std::move(diorama).Arrange();
     const Bitmap picture = still.Paint(Size);
 
     const auto colorAt = [&](float column, float row) {
