@@ -16,9 +16,12 @@ fail() {
     exit 1
 }
 
+# Ends only a game that hangs, and shows its log: however slow the machine, a working game is done long before.
+hang_seconds=600
+
 # refuses <what it must say> <command...>
 refuses() {
-    "${@:2}" &>"$log" && fail "${*:2} succeeded"
+    timeout "$hang_seconds" "${@:2}" &>"$log" && fail "${*:2} succeeded"
     grep -qF -- "$1" "$log" || fail "${*:2} did not say \"$1\""
 }
 
@@ -29,10 +32,11 @@ start() {
     running=$!
 }
 
-# await <what the running game must say> [how often]: for as long as the game runs, however slow the machine.
+# await <what the running game must say> [how often]
 await() {
+    local give_up=$((SECONDS + hang_seconds))
     until said "$@"; do
-        kill -0 "$running" 2>/dev/null || said "$@" || fail "the game did not say \"$1\""
+        kill -0 "$running" 2>/dev/null && ((SECONDS < give_up)) || said "$@" || fail "the game did not say \"$1\""
         sleep 0.1
     done
 }

@@ -30,7 +30,7 @@ quorvil_autoplay(WinsTheCampaign --campaign)
 # where the campaign then ends. Nothing else may go wrong.
 add_test(NAME Autoplay.WinsTheCampaignCasually COMMAND bash -c [[
     out=$("$0" --campaign --player casual 2>&1); passed=$?; echo "$out"
-    ((passed == 0)) || { ! grep -q "^error: " <<<"$out" && grep -Eq "^level_(2[5-9]|30) lost " <<<"$out"; }]]
+    ((passed == 0)) || { ((passed == 1)) && ! grep -q "^error: " <<<"$out" && grep -Eq "^level_(2[5-9]|30) lost " <<<"$out"; }]]
     $<TARGET_FILE:quorvil-autoplay>)
 quorvil_autoplay(PassesTheTutorial --mission 0)
 quorvil_autoplay(PassesTheTutorialInVr --mission 0 --vr)

@@ -126,8 +126,11 @@ protected:
     void Hold(bool held) {
         Send(held ? "mousedown 1" : "mouseup 1", [&] { return Input::IsHeld(MouseButton::Left) == held; });
     }
-    /// Enters the window and presses at once, so that the press comes within a millisecond of the focus.
+    /// Enters the window from outside and presses at once, so that the press comes within a millisecond of the focus,
+    /// which follows the pointer where there is no window manager. The server takes the two commands in turn.
     void EnterAndPress(std::string_view object) {
+        const Vec2 outside(_screen->Width() + 20, -20);
+        ASSERT_EQ(std::system(("xdotool " + MoveCommand(outside)).c_str()), 0);
         Send(MoveCommand(PixelOf(object)) + " mousedown 1", [&] { return Input::IsHeld(MouseButton::Left); });
     }
 
@@ -136,6 +139,7 @@ private:
         const Vec3 point = Scenes::FindObject(object)->Require<RectTransform>().ShownPoint({x, 0.5f});
         return glm::round(Vec2(Camera::Main()->WorldToScreenPoint(point)));
     }
+    /// To a pixel counted, as the camera counts them, from the window's lower left.
     std::string MoveCommand(Vec2 pixel) {
         return fmt::format("search --sync --name '{}' mousemove --window %1 {} {}", Title, pixel.x,
                            _screen->Height() - pixel.y);
