@@ -32,17 +32,19 @@ void CreepUnit::BuildPath(Vec3 from) {
 Routine CreepUnit::ChooseGoal(Ref<NavGraph> lanes, Vec3 from) {
     std::vector<Vec3> goals;
     for (const Ref<SceneObject>& target : _targets) goals.push_back(target->Position());
-    std::vector<PathHandle> ways;
+    std::vector<std::optional<float>> lengths;
     for (std::size_t i = 0; i < goals.size(); ++i) {
-        ways.push_back(Seeker->StartPath({.Graph = lanes, .From = from, .To = goals[i], .Follow = false}));
-        co_await ways.back()->Done();
-        if (ways.back()->IsComplete()) {
-            Log::Info("{} is {} m from goal {}", Object().Name(), ways.back()->Length, i);
+        const PathHandle way = Seeker->StartPath({.Graph = lanes, .From = from, .To = goals[i], .Follow = false});
+        co_await way->Done();
+        if (way->IsComplete()) {
+            Log::Info("{} is {} m from goal {}", Object().Name(), way->Length, i);
+            lengths.emplace_back(way->Length);
         } else {
-            Log::Info("{} has no way to goal {}. {}", Object().Name(), i, ways.back()->Error);
+            Log::Info("{} has no way to goal {}. {}", Object().Name(), i, way->Error);
+            lengths.emplace_back();
         }
     }
-    const Vec3 chosen = goals.at(Lanes::ChooseGoal(ways));
+    const Vec3 chosen = goals.at(Lanes::ChooseGoal(lengths));
     co_await NextFrame();
     WalkTo(lanes, from, chosen);
 }

@@ -1,7 +1,5 @@
 #include "match/routes/lanes.h"
 
-#include <optional>
-
 namespace Quorvil::Lanes {
 namespace {
 
@@ -10,12 +8,12 @@ constexpr float Worthwhile = 0.1f;
 
 }  // namespace
 
-std::size_t ChooseGoal(std::span<const Engine::PathHandle> ways) {
+std::size_t ChooseGoal(std::span<const std::optional<float>> lengths) {
     std::size_t chosen = 0;
     std::optional<float> firstLength;
-    for (std::size_t i = 0; i < ways.size(); ++i) {
-        if (!ways[i]->IsComplete()) continue;
-        const float length = ways[i]->Length;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (!lengths[i]) continue;
+        const float length = *lengths[i];
         if (!firstLength) {
             chosen = i;
             firstLength = length;

@@ -105,7 +105,11 @@ Routine SpawnerSeeker::FindRoute(int index) {
     }
 
     // A partial path ends at a gate, where no creep is going, so the line shows the goal that the creeps choose.
-    spawner->AddDefaultPath(candidates.at(Lanes::ChooseGoal(candidates)));
+    std::vector<std::optional<float>> lengths;
+    for (const PathHandle& candidate : candidates) {
+        lengths.push_back(candidate->IsComplete() ? std::optional(candidate->Length) : std::nullopt);
+    }
+    spawner->AddDefaultPath(candidates.at(Lanes::ChooseGoal(lengths)));
 }
 
 void SpawnerSeeker::CreateLineFromPoints(int index, std::span<const Vec3> points) {
