@@ -51,6 +51,11 @@ private:
     Fail("write", path, error);
 }
 
+/// Makes the names in a folder survive a power cut, as far as its file system lets a folder be synced.
+void SyncFolder(const fs::path& folder) {
+    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+}
+
 }  // namespace
 
 std::string Read(const fs::path& path) {
@@ -76,7 +81,7 @@ void Replace(const fs::path& path, std::string_view content) {
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) Fail("write", path);
     if (!file.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
-    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+    SyncFolder(folder);
 }
 
 fs::path WriteNew(const fs::path& path, std::string_view content) {
@@ -86,6 +91,7 @@ fs::path WriteNew(const fs::path& path, std::string_view content) {
         if (!file.IsOpen() && errno == EEXIST) continue;
         if (!file.IsOpen()) Fail("write", name);
         if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
+        SyncFolder(fs::absolute(name).parent_path());
         return name;
     }
 }

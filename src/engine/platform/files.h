@@ -14,7 +14,8 @@ std::string Read(const std::filesystem::path& path);
 /// and renames. Makes the folder if needed. A file has one writer at a time; see `FolderLock`.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
-/// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken. Gives the name used.
+/// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its
+/// folder. Gives the name used.
 std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content);
 
 /// Claims a folder against other processes that ask for the same, until it is destroyed or its process ends in any way.
