@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -105,6 +106,22 @@ FolderLock::FolderLock(const fs::path& folder) {
 
 FolderLock::~FolderLock() {
     if (_descriptor >= 0) close(_descriptor);
+}
+
+FileLock::FileLock(const fs::path& file) : _file(file), _descriptor(open(file.c_str(), O_RDWR | O_CLOEXEC)) {
+    if (!IsHeld() || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    _takenByAnother = errno == EWOULDBLOCK;
+    close(std::exchange(_descriptor, -1));
+}
+
+FileLock::~FileLock() {
+    if (IsHeld()) close(_descriptor);
+}
+
+fs::path FileLock::CopyAsideAndEmpty(const fs::path& aside) const {
+    const fs::path copy = WriteNew(aside, Read(_file));
+    if (ftruncate(_descriptor, 0) != 0 || fsync(_descriptor) != 0) Fail("empty", _file);
+    return copy;
 }
 
 std::vector<fs::path> InstalledDataFolders() {
