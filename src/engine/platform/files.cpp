@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -51,6 +52,11 @@ private:
     Fail("write", path, error);
 }
 
+/// Makes the names in a folder survive a power cut, as far as its file system lets a folder be synced.
+void SyncFolder(const fs::path& folder) {
+    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+}
+
 }  // namespace
 
 std::string Read(const fs::path& path) {
@@ -76,7 +82,7 @@ void Replace(const fs::path& path, std::string_view content) {
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) Fail("write", path);
     if (!file.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
-    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+    SyncFolder(folder);
 }
 
 fs::path WriteNew(const fs::path& path, std::string_view content) {
@@ -86,6 +92,7 @@ fs::path WriteNew(const fs::path& path, std::string_view content) {
         if (!file.IsOpen() && errno == EEXIST) continue;
         if (!file.IsOpen()) Fail("write", name);
         if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
+        SyncFolder(fs::absolute(name).parent_path());
         return name;
     }
 }
@@ -99,6 +106,22 @@ FolderLock::FolderLock(const fs::path& folder) {
 
 FolderLock::~FolderLock() {
     if (_descriptor >= 0) close(_descriptor);
+}
+
+FileLock::FileLock(const fs::path& file) : _file(file), _descriptor(open(file.c_str(), O_RDWR | O_CLOEXEC)) {
+    if (!IsHeld() || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    _takenByAnother = errno == EWOULDBLOCK;
+    close(std::exchange(_descriptor, -1));
+}
+
+FileLock::~FileLock() {
+    if (IsHeld()) close(_descriptor);
+}
+
+fs::path FileLock::CopyAsideAndEmpty(const fs::path& aside) const {
+    const fs::path copy = WriteNew(aside, Read(_file));
+    if (ftruncate(_descriptor, 0) != 0 || fsync(_descriptor) != 0) Fail("empty", _file);
+    return copy;
 }
 
 std::vector<fs::path> InstalledDataFolders() {

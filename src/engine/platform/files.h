@@ -14,7 +14,8 @@ std::string Read(const std::filesystem::path& path);
 /// and renames. Makes the folder if needed. A file has one writer at a time; see `FolderLock`.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
-/// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken. Gives the name used.
+/// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its
+/// folder. Gives the name used.
 std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content);
 
 /// Claims a folder against other processes that ask for the same, until it is destroyed or its process ends in any way.
@@ -29,6 +30,28 @@ public:
 
 private:
     int _descriptor = -1;
+    bool _takenByAnother = false;
+};
+
+/// Claims a file that exists against other processes that ask for the same, without waiting, until it is destroyed or
+/// its process ends in any way. Those who open the file without asking, SQLite among them, are not held back.
+class FileLock {
+public:
+    /// A file that cannot be opened for writing, or locked, is not held.
+    explicit FileLock(const std::filesystem::path& file);
+    FileLock(const FileLock&) = delete;
+    ~FileLock();
+
+    bool IsHeld() const { return _descriptor >= 0; }
+    bool IsTakenByAnother() const { return _takenByAnother; }
+
+    /// Copies the held file as `WriteNew` does, then empties it, so that a power cut at any moment leaves its content
+    /// in one of the two. Gives the copy's name.
+    std::filesystem::path CopyAsideAndEmpty(const std::filesystem::path& aside) const;
+
+private:
+    std::filesystem::path _file;
+    int _descriptor;
     bool _takenByAnother = false;
 };
 

@@ -1,11 +1,6 @@
 #include "engine/store/store_database.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <stdexcept>
-#include <system_error>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -32,21 +27,6 @@ bool IsNotADatabase(const std::filesystem::path& file) {
     return opened == SQLITE_OK &&
            sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_NOTADB;
 }
-
-/// An open file, for a lock that ends with it.
-class Descriptor {
-public:
-    explicit Descriptor(const std::filesystem::path& file) : _number(open(file.c_str(), O_RDWR | O_CLOEXEC)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_number >= 0) close(_number);
-    }
-
-    int Number() const { return _number; }
-
-private:
-    int _number;
-};
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -122,13 +102,12 @@ void StoreDatabase::KeepUnreadable() {
     // The file is emptied where it stands rather than renamed: in a shared sticky folder only its owner could rename
     // it, and the other users' games go on with the same file. SQLite takes an empty file for an empty database.
     // The lock, which SQLite's own do not touch, lets one game alone judge the file and empty it; another that met
-    // the same bytes then finds a database.
-    const Descriptor file(_file);
-    if (file.Number() < 0 || flock(file.Number(), LOCK_EX) != 0 || !IsNotADatabase(_file)) return;
-    const std::filesystem::path copy = Files::WriteNew(_file.string() + ".unreadable", Files::Read(_file));
-    if (ftruncate(file.Number(), 0) != 0 || fsync(file.Number()) != 0) {
-        throw std::system_error(errno, std::generic_category(), fmt::format("cannot empty {}", _file.string()));
-    }
+    // the same bytes finds a database once it is done. While it works the file counts as busy, so that this thread,
+    // which the game's quit waits for, never waits on another game.
+    const Files::FileLock file(_file);
+    if (file.IsTakenByAnother()) Check(SQLITE_BUSY);
+    if (!file.IsHeld() || !IsNotADatabase(_file)) return;
+    const std::filesystem::path copy = file.CopyAsideAndEmpty(_file.string() + ".unreadable");
     _warning = fmt::format("The store {} is not a database. It was kept as {}, and an empty store begun",
                            _file.string(), copy.string());
 }

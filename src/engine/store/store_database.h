@@ -28,7 +28,7 @@ public:
 
     /// Runs `work` as one transaction. All the calls below belong inside one. A file that is not a database is copied
     /// to its name followed by ".unreadable" (or ".unreadable.1", ... when that is taken) and emptied, and the work
-    /// then runs on an empty store.
+    /// then runs on an empty store; while another game does that, the transaction fails as on a busy file.
     void Transact(const std::function<void()>& work);
     /// What a transaction has put right since the last call, worded for the log, or nothing. Not logged here, since
     /// transactions may run on any thread.

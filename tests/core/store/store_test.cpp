@@ -103,6 +103,22 @@ TEST_F(Stores, AFileThatIsNotADatabaseIsKeptAsideOnceAndTheStoreStartsAfresh) {
     EXPECT_FALSE(std::filesystem::exists(kept.string() + ".1"));
 }
 
+TEST_F(Stores, AFileThatAnotherGameIsKeepingAsideFailsTheRequestWithoutWaitingAndIsKeptByTheNext) {
+    const std::string rubbish(5000, 'x');
+    Files::Replace(File(), rubbish);
+    const std::filesystem::path kept = PlayerFolder() / "store.sqlite.unreadable";
+    std::optional<Files::FileLock> theirs(std::in_place, File());
+    Boot();
+    EXPECT_FALSE(ReadBoard());
+    EXPECT_GT(CountLogged("locked"), 0);
+    EXPECT_EQ(Files::Read(File()), rubbish);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+
+    theirs.reset();
+    EXPECT_TRUE(ReadBoard());
+    EXPECT_EQ(Files::Read(kept), rubbish);
+}
+
 TEST_F(Stores, ALockedFileIsReportedAndLeftAlone) {
     Boot();
     StoreDatabase(File(), "quorvil", "another").Transact([&] { EXPECT_FALSE(ReadBoard()); });
