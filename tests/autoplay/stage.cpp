@@ -24,7 +24,7 @@ constexpr int UnseenSide = 64;  // Of the window, and of the frames that are dra
 
 Stage::Stage(StageOptions options)
     : _options(std::move(options)), _log([this](LogLevel level, std::string_view text) {
-          _errors += level == LogLevel::Error;
+          if (level == LogLevel::Error && _errors++ == 0) _firstError = text;
           if (level != LogLevel::Info)
               fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", text);
       }) {

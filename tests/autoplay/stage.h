@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "autoplay/bodies/body.h"
@@ -50,6 +51,8 @@ public:
     std::uint64_t Seed() const { return _options.Seed; }
     /// How many have been logged so far.
     int Errors() const { return _errors; }
+    /// The text of the first one, empty while there is none.
+    const std::string& FirstError() const { return _firstError; }
     /// Saves what the player sees at the end of this frame, if pictures are wanted.
     void Photograph(std::string_view name);
 
@@ -60,6 +63,7 @@ private:
     TemporaryFolder _ownFolder;
     float _stall = 0;
     int _errors = 0;
+    std::string _firstError;
     int _pictures = 0;
     std::filesystem::path _wantedPicture;
     Log::Redirect _log;

@@ -1,33 +1,96 @@
 #include "autoplay/playing/mission_player.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "autoplay/playing/progress.h"
+#include "engine/assets/type_registry.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 
 namespace Quorvil::Autoplay {
 namespace {
 
-MissionResult PlayWorkout(Skill skill) {
-    constexpr int Mission = 14;
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int Mission = 14;
+
+/// The test data, and a folder of scenes that a test writes beside it.
+class Scenery {
+public:
+    StageOptions Options() const {
+        StageOptions options;
+        options.DataFolders = Files::InstalledDataFolders();
+        options.DataFolders.push_back(TestData());
+        options.DataFolders.push_back(_written.Path());
+        return options;
+    }
+
+    /// The scene is scored as the workout's mission.
+    std::string Write(std::string_view name, std::string_view text) const {
+        std::string scene = fmt::format("{}_{}", name, Mission);
+        fs::create_directories(_written.Path() / "Scenes");
+        Files::Replace(_written.Path() / "Scenes" / (scene + ".yaml"), text);
+        return scene;
+    }
+
+    /// The workout's map and sites, with these rules and waves in place of its own.
+    std::string WriteWorkout(std::string_view name, std::string_view rulesAndWaves) const {
+        const std::string workout = Workout();
+        return Write(name, workout.substr(0, workout.find("Rules:")).append(rulesAndWaves));
+    }
+
+    /// The workout with a flat panel through the middle of a site, so that it cannot be pointed at from anywhere.
+    std::string WriteCovered(std::string_view site) const {
+        return Write("covered", Workout() + fmt::format(R"(Children:
+  {}:
+    Children:
+      Cover:
+        Extends: Prefabs/Widgets/Canvas
+        With: {{Size: [600, 600]}}
+        Position: [0, 0.26, 0]
+        Rotation: [90, 0, 0]
+        Children:
+          Panel: {{Extends: Prefabs/Widgets/Panel, With: {{Size: [600, 600]}}}}
+)",
+                                                        site));
+    }
+
+private:
+    static fs::path TestData() { return Files::InstalledDataFolders().front().parent_path() / "test-data"; }
+    static std::string Workout() { return Files::Read(TestData() / "Scenes/workout_14.yaml"); }
+
+    TemporaryFolder _written;
+};
+
+struct Played {
+    bool Passed = false;  ///< To the end, with no error logged.
+    std::string Error;    ///< The first logged.
+    MissionResult Result;
+};
+
+Played Play(const Scenery& scenery, const std::string& scene, Skill skill, bool upgrades = true) {
     constexpr float MaxSeconds = 900;
 
-    StageOptions options;
-    options.DataFolders = Files::InstalledDataFolders();
-    options.DataFolders.push_back(options.DataFolders.front().parent_path() / "test-data");
-    Stage stage(options);
-    PrepareProgress(Mission, true);
-    Scenes::Load("workout_14");
+    Stage stage(scenery.Options());
+    PrepareProgress(Mission, upgrades);
+    Scenes::Load(scene);
     Person person(stage);
     MissionPlayer player(person, skill);
-    EXPECT_TRUE(stage.Run(player.Play(), MaxSeconds));
-    return player.Result();
+    const bool passed = stage.Run(player.Play(), MaxSeconds);
+    return {passed, stage.FirstError(), player.Result()};
 }
 
-/// The stars that the game must give for the health left of the workout's 1,000.
-int StarsFor(int health) {
-    return health == 1000 ? 3 : health > 500 ? 2 : 1;
+MissionResult PlayWorkout(Skill skill) {
+    const Played played = Play(Scenery(), "workout_14", skill);
+    EXPECT_TRUE(played.Passed) << played.Error;
+    return played.Result;
+}
+
+/// The stars that the game must give for the health left of what the mission started with.
+int StarsFor(const MissionResult& result) {
+    return result.Health == result.StartHealth ? 3 : 2 * result.Health > result.StartHealth ? 2 : 1;
 }
 
 int Total(const MissionResult& result, int ToolUse::*tool) {
@@ -39,7 +102,8 @@ int Total(const MissionResult& result, int ToolUse::*tool) {
 TEST(ScriptedPlayer, WinsWithEveryToolThroughInputAlone) {
     const MissionResult result = PlayWorkout(Skill::Good);
     EXPECT_TRUE(result.Won);
-    EXPECT_EQ(result.Stars, StarsFor(result.Health)) << result.Line();
+    EXPECT_EQ(result.StartHealth, 1000);
+    EXPECT_EQ(result.Stars, StarsFor(result)) << result.Line();
     EXPECT_GT(Total(result, &ToolUse::GunKills), 0);
     EXPECT_GT(Total(result, &ToolUse::ChargedShots), 0);
     EXPECT_GT(Total(result, &ToolUse::Crates), 0);
@@ -53,6 +117,55 @@ TEST(ScriptedPlayer, ShootsDownDronesWithNoTowerToHelp) {
     const MissionResult result = PlayWorkout(Skill::GunOnly);
     EXPECT_EQ(Total(result, &ToolUse::DronesDowned), 6);
     EXPECT_EQ(Total(result, &ToolUse::Mined) + Total(result, &ToolUse::Gates), 0);
+}
+
+TEST(ScriptedPlayer, ReportsTheStarsThatTheGameGivesForTheHealthLeft) {
+    // Two crawlers of 5 damage each reach the base, which has no repairs.
+    const struct {
+        int StartHealth;
+        int Stars;
+    } cases[] = {{1000, 2}, {21, 2}, {20, 1}};
+    for (const auto& [startHealth, stars] : cases) {
+        const Scenery scenery;
+        const std::string scene = scenery.WriteWorkout(
+            "leaking", fmt::format("Rules: {{StartHp: {}}}\nWaves:\n  - {{1: 2 Crawler}}\n", startHealth));
+        const Played played = Play(scenery, scene, Skill::Idle, false);
+        const MissionResult& result = played.Result;
+        EXPECT_TRUE(played.Passed) << played.Error;
+        EXPECT_TRUE(result.Won) << result.Line();
+        EXPECT_EQ(result.StartHealth, startHealth);
+        EXPECT_EQ(StarsFor(result), stars) << result.Line();
+        EXPECT_EQ(result.Stars, StarsFor(result)) << result.Line();
+    }
+}
+
+TEST(ScriptedPlayer, FailsOnAGateOrMinerThatItCannotPointAt) {
+    const struct {
+        const char* Site;
+        const char* Complaint;
+    } cases[] = {{"Gate1", "cannot open the menu of"}, {"Miner1", "cannot build"}};
+    for (const auto& [site, complaint] : cases) {
+        const Scenery scenery;
+        const Played played = Play(scenery, scenery.WriteCovered(site), Skill::Good);
+        EXPECT_FALSE(played.Passed) << site;
+        EXPECT_THAT(played.Error, HasSubstr(complaint)) << site;
+    }
+}
+
+/// Logs an error as the game ends.
+class Complainer : public Component {
+    void OnDestroy() override { Log::Error("gone"); }
+};
+REGISTER_TYPE(Complainer);
+
+TEST(ScriptedPlayer, CountsAnErrorLoggedAsTheGameEnds) {
+    const Scenery scenery;
+    Stage stage(scenery.Options());
+    Scenes::Load(scenery.Write("ending", "Children: {Complainer: {Complainer: {}}}\n"));
+    for (int frame = 0; frame < 3; ++frame) stage.Step();
+    ASSERT_EQ(stage.Errors(), 0);
+    EXPECT_FALSE(stage.End());
+    EXPECT_EQ(stage.FirstError(), "gone");
 }
 
 }  // namespace

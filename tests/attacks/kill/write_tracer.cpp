@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int SyscallStop = SIGTRAP | 0x80;  // With PTRACE_O_TRACESYSGOOD.
+/// The child's exit code when it may not be followed.
+constexpr int Unfollowable = 99;
 
 /// A path that the child passed to a call, as it meant it.
 fs::path PathIn(pid_t child, std::uint64_t address, int folder = AT_FDCWD) {
@@ -80,7 +85,9 @@ void Resume(pid_t child, int signal = 0) {
 }  // namespace
 
 void WriteTracer::BeFollowed() {
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) throw std::runtime_error("cannot be followed");
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) return;
+    std::fprintf(stderr, "ptrace: %s\n", std::strerror(errno));
+    _exit(Unfollowable);
 }
 
 void WriteTracer::Ready() {
@@ -93,6 +100,8 @@ WriteTracer::Outcome WriteTracer::Follow(pid_t child, const fs::path& folder, st
     bool following = false, changing = false;
     for (;;) {
         if (waitpid(child, &outcome.Status, 0) != child) throw std::runtime_error("lost the child");
+        if (!following && WIFEXITED(outcome.Status) && WEXITSTATUS(outcome.Status) == Unfollowable)
+            throw std::runtime_error("the game could not be followed: ptrace was refused");
         if (!WIFSTOPPED(outcome.Status)) return outcome;
         const int signal = WSTOPSIG(outcome.Status);
         if (!following && signal != SIGSTOP) {

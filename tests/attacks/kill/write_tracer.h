@@ -18,7 +18,8 @@ public:
         bool Killed = false;  ///< At the chosen step.
     };
 
-    /// To be called in the child, first. The child then stops itself (`Ready`) when it is about to begin.
+    /// To be called in the child, first. The child then stops itself (`Ready`) when it is about to begin. Where ptrace
+    /// is refused, the child ends at once, and `Follow` says so.
     static void BeFollowed();
     /// Also in the child: what it does from now on is followed.
     static void Ready();

@@ -117,9 +117,9 @@ void Builder::Judge(bool fruitful, std::string_view action, const Component& sit
     // A jammer or a hint card can get in the way now and then, but not every time.
     constexpr int MostFruitlessTries = 8;
 
-    _fruitlessTries = fruitful ? 0 : _fruitlessTries + 1;
-    if (_fruitlessTries > MostFruitlessTries)
-        throw std::runtime_error(fmt::format("cannot {} {}", action, site.DebugName()));
+    int& tries = _fruitlessTries[&site];
+    tries = fruitful ? 0 : tries + 1;
+    if (tries > MostFruitlessTries) throw std::runtime_error(fmt::format("cannot {} {}", action, site.DebugName()));
 }
 
 Routine Builder::Buy(Purchase purchase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "autoplay/person.h"
@@ -48,7 +49,7 @@ private:
     Routine Empty(Ref<Miner> miner);
     /// Clicks the menu's button of that number among those shown, if the menu opens.
     Routine Choose(std::size_t button);
-    /// Counts a try at a site that came to nothing, and fails the run after too many of them in a row.
+    /// Counts a try at a site that came to nothing, and fails the run after too many of them in a row there.
     void Judge(bool fruitful, std::string_view action, const Component& site);
 
     Person& _person;
@@ -60,9 +61,9 @@ private:
     Deadline _nextPlan;
     std::vector<Ref<PathBlocker>> _triedGates;
     int _wave = 0;
-    int _purchases = 0;  ///< Towers and upgrades since the last wave ended.
-    int _fruitlessTries = 0;
-    bool _menuOpened = false;  ///< At the last choice.
+    int _purchases = 0;                               ///< Towers and upgrades since the last wave ended.
+    std::map<const Component*, int> _fruitlessTries;  ///< In a row, at each site.
+    bool _menuOpened = false;                         ///< At the last choice.
     bool _done = false;
 };
 

@@ -123,8 +123,8 @@ MissionResult MissionPlayer::Result() const {
     const bool won = _game->CurrentMode.Value() == GameState::Won;
     const int stars = won ? StarsShown() : 0;
     const int health = std::max(_game->Health, 0);
-    return {Scenes::ActiveName(), won, stars, health, _game->WavesPlayed, RoundToInt(_game->Statistics.Time),
-            _log.Reports()};
+    const int seconds = RoundToInt(_game->Statistics.Time);
+    return {Scenes::ActiveName(), won, stars, health, _game->StartHp, _game->WavesPlayed, seconds, _log.Reports()};
 }
 
 }  // namespace Quorvil::Autoplay

@@ -11,6 +11,7 @@ struct MissionResult {
     bool Won = false;
     int Stars = 0;
     int Health = 0;
+    int StartHealth = 0;
     int Waves = 0;
     int Seconds = 0;
     std::vector<WaveReport> Reports;
