@@ -31,8 +31,10 @@ void CreepUnit::BuildPath(Vec3 from) {
 /// Weighs the way to every goal, one after another, and walks to the one that the route line shows.
 Routine CreepUnit::ChooseGoal(Ref<NavGraph> lanes, Vec3 from) {
     std::vector<Vec3> goals;
+    goals.reserve(_targets.size());
     for (const Ref<SceneObject>& target : _targets) goals.push_back(target->Position());
     std::vector<std::optional<float>> lengths;
+    lengths.reserve(goals.size());
     for (std::size_t i = 0; i < goals.size(); ++i) {
         const PathHandle way = Seeker->StartPath({.Graph = lanes, .From = from, .To = goals[i], .Follow = false});
         co_await way->Done();

@@ -119,7 +119,7 @@ FileLock::~FileLock() {
 }
 
 fs::path FileLock::CopyAsideAndEmpty(const fs::path& aside) const {
-    const fs::path copy = WriteNew(aside, Read(_file));
+    fs::path copy = WriteNew(aside, Read(_file));
     if (ftruncate(_descriptor, 0) != 0 || fsync(_descriptor) != 0) Fail("empty", _file);
     return copy;
 }

@@ -106,6 +106,7 @@ Routine SpawnerSeeker::FindRoute(int index) {
 
     // A partial path ends at a gate, where no creep is going, so the line shows the goal that the creeps choose.
     std::vector<std::optional<float>> lengths;
+    lengths.reserve(candidates.size());
     for (const PathHandle& candidate : candidates) {
         lengths.push_back(candidate->IsComplete() ? std::optional(candidate->Length) : std::nullopt);
     }
