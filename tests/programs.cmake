@@ -57,8 +57,12 @@ add_test(NAME Attack.Monkey COMMAND quorvil-monkey --rounds 3 --seconds 200)
 add_test(NAME Attack.MonkeyInHeadset COMMAND ${with_display} $<TARGET_FILE:quorvil-monkey> --vr --seconds 200 --draw-every 1000)
 add_test(NAME Attack.Pacing COMMAND quorvil-pacing 2)
 add_test(NAME Attack.Kill COMMAND quorvil-kill --kills 16)
+# Where ptrace is refused, the kill attack says that it was not tried: ctest's skip, not a failure.
+add_test(NAME Attack.KillSkipsWherePtraceIsRefused COMMAND bash -c
+    [["$0" "$1" --kills 2; code=$?; ((code != 125)) || exit 77; ((code == 77))]]
+    $<TARGET_FILE:without_ptrace> $<TARGET_FILE:quorvil-kill>)
 add_test(NAME Attack.Fuzz COMMAND quorvil-fuzz --runs 100)
 add_test(NAME Attack.HostileMachine
     COMMAND ${with_display} ${CMAKE_CURRENT_SOURCE_DIR}/attacks/machine/hostile_machine.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
 set_tests_properties(Attack.MonkeyInHeadset Attack.HostileMachine PROPERTIES RESOURCE_LOCK display)
-set_tests_properties(Attack.HostileMachine PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(Attack.Kill Attack.KillSkipsWherePtraceIsRefused Attack.HostileMachine PROPERTIES SKIP_RETURN_CODE 77)

@@ -21,6 +21,8 @@ using namespace Autoplay;
 namespace fs = std::filesystem;
 
 constexpr int Mission = 3;
+/// Tells ctest that the attack could not be tried here.
+constexpr int Untried = 77;
 
 /// Something that changes several parts of the progress at once.
 struct Deed {
@@ -123,6 +125,9 @@ int main(int argc, char** argv) try {
     const bool wins = Attack({"a win", Quorvil::Missions::SceneName(Mission), Win}, kills / 2, dice);
     const bool purchases = Attack({"a purchase", "Missions", Buy}, kills / 2, dice);
     return wins && purchases ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const Quorvil::Attacks::WriteTracer::Refused& refusal) {
+    fmt::print(stderr, "Skipped, since the kills are aimed through ptrace: {}\n", refusal.what());
+    return Quorvil::Attacks::Untried;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

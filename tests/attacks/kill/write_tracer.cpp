@@ -101,7 +101,7 @@ WriteTracer::Outcome WriteTracer::Follow(pid_t child, const fs::path& folder, st
     for (;;) {
         if (waitpid(child, &outcome.Status, 0) != child) throw std::runtime_error("lost the child");
         if (!following && WIFEXITED(outcome.Status) && WEXITSTATUS(outcome.Status) == Unfollowable)
-            throw std::runtime_error("the game could not be followed: ptrace was refused");
+            throw Refused("the game could not be followed: this system refuses ptrace");
         if (!WIFSTOPPED(outcome.Status)) return outcome;
         const int signal = WSTOPSIG(outcome.Status);
         if (!following && signal != SIGSTOP) {

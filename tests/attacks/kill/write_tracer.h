@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 namespace Quorvil::Attacks {
 
@@ -18,8 +19,14 @@ public:
         bool Killed = false;  ///< At the chosen step.
     };
 
+    /// What `Follow` throws where the system refuses ptrace: Yama's ptrace_scope 3, or a sandbox's seccomp filter.
+    class Refused : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     /// To be called in the child, first. The child then stops itself (`Ready`) when it is about to begin. Where ptrace
-    /// is refused, the child ends at once, and `Follow` says so.
+    /// is refused, the child ends at once, and `Follow` throws `Refused`.
     static void BeFollowed();
     /// Also in the child: what it does from now on is followed.
     static void Ready();
