@@ -114,9 +114,7 @@ int main(int argc, char** argv) try {
     Stage stage(arguments.Options);
     const auto play = arguments.Campaign ? PlayCampaign : PlayMission;
     const bool passed = arguments.Tour ? TakeTour(stage) : play(stage, arguments);
-    // The game saves as it quits, and what goes wrong then counts as well.
-    const bool ended = stage.End();
-    return passed && ended ? EXIT_SUCCESS : EXIT_FAILURE;
+    return stage.ExitCode(passed);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

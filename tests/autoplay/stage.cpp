@@ -65,6 +65,11 @@ bool Stage::End() {
     return _errors == 0;
 }
 
+int Stage::ExitCode(bool played) {
+    const bool ended = End();
+    return played && ended ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 bool Stage::Run(Routine script, float maxSeconds) {
     const int errorsBefore = _errors;
     const Tracked owner;

@@ -43,6 +43,9 @@ public:
     void Restart();
     /// Ends the game for good, as a player quits it. False if an error was logged then or before.
     bool End();
+    /// Ends the game, and gives the scripted player's exit code: success only if its play passed and no error was
+    /// logged, also as the game ended, since the game saves as it quits.
+    int ExitCode(bool played);
 
     Body& GetBody() const { return *_body; }
     bool IsVr() const { return _options.Vr; }

@@ -17,7 +17,7 @@ using testing::HasSubstr;
 constexpr int Mission = 14;
 
 /// The test data, and a folder of scenes that a test writes beside it.
-class Scenery {
+class TestScenes {
 public:
     StageOptions Options() const {
         StageOptions options;
@@ -70,10 +70,10 @@ struct Played {
     MissionResult Result;
 };
 
-Played Play(const Scenery& scenery, const std::string& scene, Skill skill, bool upgrades = true) {
+Played Play(const TestScenes& scenes, const std::string& scene, Skill skill, bool upgrades = true) {
     constexpr float MaxSeconds = 900;
 
-    Stage stage(scenery.Options());
+    Stage stage(scenes.Options());
     PrepareProgress(Mission, upgrades);
     Scenes::Load(scene);
     Person person(stage);
@@ -83,7 +83,7 @@ Played Play(const Scenery& scenery, const std::string& scene, Skill skill, bool 
 }
 
 MissionResult PlayWorkout(Skill skill) {
-    const Played played = Play(Scenery(), "workout_14", skill);
+    const Played played = Play(TestScenes(), "workout_14", skill);
     EXPECT_TRUE(played.Passed) << played.Error;
     return played.Result;
 }
@@ -126,10 +126,10 @@ TEST(ScriptedPlayer, ReportsTheStarsThatTheGameGivesForTheHealthLeft) {
         int Stars;
     } cases[] = {{1000, 2}, {21, 2}, {20, 1}};
     for (const auto& [startHealth, stars] : cases) {
-        const Scenery scenery;
-        const std::string scene = scenery.WriteWorkout(
+        const TestScenes scenes;
+        const std::string scene = scenes.WriteWorkout(
             "leaking", fmt::format("Rules: {{StartHp: {}}}\nWaves:\n  - {{1: 2 Crawler}}\n", startHealth));
-        const Played played = Play(scenery, scene, Skill::Idle, false);
+        const Played played = Play(scenes, scene, Skill::Idle, false);
         const MissionResult& result = played.Result;
         EXPECT_TRUE(played.Passed) << played.Error;
         EXPECT_TRUE(result.Won) << result.Line();
@@ -145,8 +145,8 @@ TEST(ScriptedPlayer, FailsOnAGateOrMinerThatItCannotPointAt) {
         const char* Complaint;
     } cases[] = {{"Gate1", "cannot open the menu of"}, {"Miner1", "cannot build"}};
     for (const auto& [site, complaint] : cases) {
-        const Scenery scenery;
-        const Played played = Play(scenery, scenery.WriteCovered(site), Skill::Good);
+        const TestScenes scenes;
+        const Played played = Play(scenes, scenes.WriteCovered(site), Skill::Good);
         EXPECT_FALSE(played.Passed) << site;
         EXPECT_THAT(played.Error, HasSubstr(complaint)) << site;
     }
@@ -158,14 +158,26 @@ class Complainer : public Component {
 };
 REGISTER_TYPE(Complainer);
 
-TEST(ScriptedPlayer, CountsAnErrorLoggedAsTheGameEnds) {
-    const Scenery scenery;
-    Stage stage(scenery.Options());
-    Scenes::Load(scenery.Write("ending", "Children: {Complainer: {Complainer: {}}}\n"));
-    for (int frame = 0; frame < 3; ++frame) stage.Step();
-    ASSERT_EQ(stage.Errors(), 0);
-    EXPECT_FALSE(stage.End());
-    EXPECT_EQ(stage.FirstError(), "gone");
+TEST(ScriptedPlayer, FailsIfItsPlayFailedOrAnErrorIsLoggedAsTheGameEnds) {
+    const struct {
+        bool Played;
+        const char* Scene;
+        int ExitCode;
+        const char* Error;
+    } cases[] = {
+        {true, "Children: {}\n", EXIT_SUCCESS, ""},
+        {false, "Children: {}\n", EXIT_FAILURE, ""},
+        {true, "Children: {Complainer: {Complainer: {}}}\n", EXIT_FAILURE, "gone"},
+    };
+    for (const auto& [played, scene, exitCode, error] : cases) {
+        const TestScenes scenes;
+        Stage stage(scenes.Options());
+        Scenes::Load(scenes.Write("ending", scene));
+        for (int frame = 0; frame < 3; ++frame) stage.Step();
+        ASSERT_EQ(stage.Errors(), 0);
+        EXPECT_EQ(stage.ExitCode(played), exitCode) << scene;
+        EXPECT_EQ(stage.FirstError(), error);
+    }
 }
 
 }  // namespace

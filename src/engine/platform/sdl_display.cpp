@@ -18,7 +18,8 @@ public:
     SdlVideo() {
         // Headsets' runtimes share OpenGL through GLX. The player's own SDL_VIDEODRIVER still wins.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-        // X11 drops a press that comes within 10 ms of the window gaining focus: that is a player's first click.
+        // By default SDL's X11 driver drops a press that comes within 10 ms of the window gaining focus, taking it for
+        // the click that activated the window: that is a player's first click.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw DisplayError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));

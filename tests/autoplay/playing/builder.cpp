@@ -113,7 +113,7 @@ Miner* Builder::MinerToEmpty() const {
     return nullptr;
 }
 
-void Builder::Judge(bool fruitful, std::string_view action, const Component& site) {
+void Builder::CountTry(bool fruitful, std::string_view action, const Component& site) {
     // A jammer or a hint card can get in the way now and then, but not every time.
     constexpr int MostFruitlessTries = 8;
 
@@ -130,15 +130,16 @@ Routine Builder::Buy(Purchase purchase) {
     co_await Choose(button);
 
     _purchases += purchase.Pad->Building();
-    Judge(purchase.Pad->Building(), "build on", *purchase.Pad);
+    CountTry(purchase.Pad->Building(), "build on", *purchase.Pad);
 }
 
 Routine Builder::Close(Ref<PathBlocker> gate) {
     co_await ClickSite(_person, gate);
-    co_await Choose(0);
+    bool opened = false;
+    co_await Choose(0, &opened);
     // A gate whose menu came up is not tried again: the game may refuse to shut the creeps' last way.
-    Judge(_menuOpened, "open the menu of", *gate);
-    if (!_menuOpened) co_return;
+    CountTry(opened, "open the menu of", *gate);
+    if (!opened) co_return;
     _triedGates.push_back(gate);
     co_await While([&] { return gate->IsBusy(); });
     _log.Current().Tools.Gates += gate->IsClosed();
@@ -152,7 +153,7 @@ Routine Builder::Build(Ref<Miner> miner) {
     co_await Choose(0);
     const Deadline limit(BuildingSeconds, TimeKind::Real);
     co_await Until([&] { return miner->Built() || limit.HasPassed(); });
-    Judge(miner->Built(), "build", *miner);
+    CountTry(miner->Built(), "build", *miner);
 }
 
 Routine Builder::Empty(Ref<Miner> miner) {
@@ -160,7 +161,7 @@ Routine Builder::Empty(Ref<Miner> miner) {
     co_await ClickSite(_person, miner);
     const bool emptied = miner->Resources() < before;
     if (emptied) _log.Current().Tools.Mined += RoundToInt(before);
-    Judge(emptied, "empty", *miner);
+    CountTry(emptied, "empty", *miner);
 }
 
 Routine ClickSite(Person& person, Ref<Component> site) {
@@ -185,13 +186,14 @@ Routine ClickSite(Person& person, Ref<Component> site) {
     if (!panel) throw std::runtime_error("cannot point at " + site->DebugName());
 }
 
-Routine Builder::Choose(std::size_t button) {
+Routine Builder::Choose(std::size_t button, bool* opened) {
     constexpr float OpeningSeconds = 0.2f;
     constexpr float ClosingSeconds = 0.1f;
 
     co_await Seconds(OpeningSeconds);
-    _menuOpened = Menu().IsOpen();
-    if (!_menuOpened) co_return;
+    const bool open = Menu().IsOpen();
+    if (opened) *opened = open;
+    if (!open) co_return;
     _person.Photograph("menu");
     const auto shown = Person::UsableControls(Menu().Object());
     if (button < shown.size()) co_await _person.Click(shown[button]);

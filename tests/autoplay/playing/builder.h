@@ -47,10 +47,11 @@ private:
     Routine Close(Ref<PathBlocker> gate);
     Routine Build(Ref<Miner> miner);
     Routine Empty(Ref<Miner> miner);
-    /// Clicks the menu's button of that number among those shown, if the menu opens.
-    Routine Choose(std::size_t button);
-    /// Counts a try at a site that came to nothing, and fails the run after too many of them in a row there.
-    void Judge(bool fruitful, std::string_view action, const Component& site);
+    /// Clicks the menu's button of that number among those shown, if the menu opens, and tells whether it did through
+    /// `opened`, which belongs to the awaiting routine and so outlives this one.
+    Routine Choose(std::size_t button, bool* opened = nullptr);
+    /// Counts a try at a site, and fails the run after too many in a row there that came to nothing.
+    void CountTry(bool fruitful, std::string_view action, const Component& site);
 
     Person& _person;
     Habits _habits;
@@ -63,7 +64,6 @@ private:
     int _wave = 0;
     int _purchases = 0;                               ///< Towers and upgrades since the last wave ended.
     std::map<const Component*, int> _fruitlessTries;  ///< In a row, at each site.
-    bool _menuOpened = false;                         ///< At the last choice.
     bool _done = false;
 };
 
