@@ -47,6 +47,17 @@ protected:
         Headset ? ClickWithLaser(target) : ClickWithCrosshair(target);
         StepSeconds(FadeSeconds);
     }
+    /// Turns the flat screen's view with the mouse until its middle is on the target.
+    void TurnTo(Vec3 target) {
+        constexpr float PixelsPerDegree = 10;
+        const SceneObject& eye = Scenes::Find<UIPlayer>()->CameraTransform();
+        InputFeed::Tap(Key::R);  // Tells the input that this is no gamepad.
+        Step(2);
+        const Vec3 from = eye.EulerAngles();
+        const Vec3 to = ToEulerAngles(LookRotation(target - eye.Position()));
+        InputFeed::MoveMouse(Vec2(DeltaAngle(from.y, to.y), DeltaAngle(to.x, from.x)) * PixelsPerDegree);
+        Step(2);
+    }
     void Tap(InputButton button) {
         InputFeed::Tap(button);
         StepSeconds(FadeSeconds);
@@ -64,14 +75,7 @@ protected:
 
 private:
     void ClickWithCrosshair(Vec3 target) {
-        constexpr float PixelsPerDegree = 10;
-        const SceneObject& eye = Scenes::Find<UIPlayer>()->CameraTransform();
-        InputFeed::Tap(Key::R);  // Tells the input that this is no gamepad.
-        Step(2);
-        const Vec3 from = eye.EulerAngles();
-        const Vec3 to = ToEulerAngles(LookRotation(target - eye.Position()));
-        InputFeed::MoveMouse(Vec2(DeltaAngle(from.y, to.y), DeltaAngle(to.x, from.x)) * PixelsPerDegree);
-        Step(2);
+        TurnTo(target);
         InputFeed::Tap(MouseButton::Left);
     }
 

@@ -1,6 +1,7 @@
 #include "core/scenes/scene_loader.h"
 #include "core/scenes/vr_fader.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "support/menu_test.h"
 #include "ui/cutscenes/cutscene_handler.h"
 #include "ui/loading/loading_screen_manager.h"
@@ -56,6 +57,20 @@ TEST_F(Cutscenes, TheirWordsFaceTheEye) {
             EXPECT_LT(degreesOff, 2) << scene << " " << name;
         }
         Restart();
+    }
+}
+
+TEST_F(Cutscenes, TheCreditsAreWholeOnAFlatScreenWithoutLookingUp) {
+    // Where the view rests, and where a player leaves it who has turned down to read the subtitles.
+    Open("Cutscene_4");
+    const Camera& eye = Scenes::Find<UIPlayer>()->CameraTransform().Require<Camera>();
+    for (const std::string_view subtitle : {"", "Line1"}) {
+        if (!subtitle.empty()) TurnTo(Find(subtitle).Require<RectTransform>().ShownPoint());
+        for (const Vec3& corner : Find("Closing").Require<RectTransform>().WorldCorners()) {
+            const Vec3 seen = eye.WorldToViewportPoint(corner);
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                << (subtitle.empty() ? "at rest" : subtitle) << ": a corner is seen at " << seen.x << ", " << seen.y;
+        }
     }
 }
 
