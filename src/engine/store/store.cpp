@@ -104,7 +104,7 @@ void Store::StartBatch() {
 
 void Store::FinishBatch() {
     const std::string error = _error.get();
-    if (const std::string warning = _database.TakeWarning(); !warning.empty()) Log::Warning("{}", warning);
+    for (const std::string& warning : _database.TakeWarnings()) Log::Warning("{}", warning);
     for (const Request& request : std::exchange(_batch, {})) {
         if (request.Owner) Guarded(request.Owner, [&] { request.Reply(error); });
     }
