@@ -54,6 +54,7 @@ int CountKeptAside(const fs::path& folder) {
 class Stores : public GameTest {
 protected:
     static OculusProvider& Provider() { return dynamic_cast<OculusProvider&>(Service<IStoreProvider>()); }
+    static Store& GetStore() { return Provider().GetStore(); }
     std::filesystem::path File() const { return PlayerFolder() / "store.sqlite"; }
 
     /// Starts the world afresh with its store in a folder of its own, at the path given back, for the test to make.
@@ -249,6 +250,57 @@ TEST_F(Stores, APathThatIsALinkOrNoFileIsLeftAsItIsWithOneWarningAndTheGamePlays
     EXPECT_EQ(ReadBoard().value().size(), 2u);
     EXPECT_TRUE(fs::is_symlink(store));
     EXPECT_EQ(CountWarnings(store.string()), 0);
+}
+
+TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked) {
+    Boot();
+    std::vector<std::string> replies;
+    const auto reply = [&](std::string name) {
+        return
+            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    };
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] {
+        GetStore().AddCount(&client, "TREASURER", 4998, reply("first count"));
+        GetStore().Flush();
+        GetStore().AddCount(&client, "TREASURER", 1, reply("second count"));
+        GetStore().WriteScore(&client, "level_12", 700, reply("score"));
+        EXPECT_FALSE(ReadBoard()) << "a read is answered at once";
+    });
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre()) << "tried again before its time";
+
+    StepSeconds(Store::MostSecondsBetweenTries);
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre("first count", "second count", "score"));
+    EXPECT_THAT(Unlocked(), ElementsAre("TREASURER"));
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 700);
+    StepSeconds(Store::MostSecondsBetweenTries);
+    GetStore().Flush();
+    EXPECT_EQ(replies.size(), 3u);
+}
+
+TEST_F(Stores, AGameStartedWhileAnotherHoldsTheFileKnowsItsPlayer) {
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] {
+        Boot();
+        GetStore().Flush();
+    });
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_TRUE(ReadBoard().value().at(0).Player);
+}
+
+TEST_F(Stores, AtTheEndWritesThatAnotherGameStillHoldsUpAreGivenUpWithAWarning) {
+    Boot();
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] {
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        Provider().OpenAchievement("ONE_PUNCH");
+        Restart();
+    });
+    EXPECT_EQ(CountWarnings("the score 700 on level_12, the achievement ONE_PUNCH"), 1);
+    Boot();
+    EXPECT_THAT(ReadBoard().value(), ElementsAre());
 }
 
 TEST_F(Stores, AStoreThatCannotTakeWritesSaysSoOnceAndIsLeftAsItIs) {
