@@ -26,6 +26,7 @@ auto Contains(std::string_view text) {
 WorldTest::WorldTest()
     : _folder(MakeTemporaryFolder()), _redirect([this](LogLevel level, std::string_view text) {
           _log.emplace_back(text);
+          if (level == LogLevel::Warning) _warnings.emplace_back(text);
           if (level == LogLevel::Error) _errors.emplace_back(text);
       }) {
     Restart();
@@ -75,6 +76,10 @@ void WorldTest::LoadScene(std::string_view name, std::string_view yaml) {
 
 int WorldTest::CountLogged(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(_log, Contains(text)));
+}
+
+int WorldTest::CountWarnings(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(_warnings, Contains(text)));
 }
 
 bool WorldTest::TakeError(std::string_view text) {

@@ -44,12 +44,15 @@ protected:
 
     /// How many lines of the log, at any level, contain the text.
     int CountLogged(std::string_view text) const;
+    /// How many warnings contain the text.
+    int CountWarnings(std::string_view text) const;
     /// Whether an error containing the text was logged; all such errors then count as expected.
     [[nodiscard]] bool TakeError(std::string_view text);
 
 private:
     std::filesystem::path _folder;
     std::vector<std::string> _log;
+    std::vector<std::string> _warnings;
     std::vector<std::string> _errors;
     Log::Redirect _redirect;
     std::optional<World> _world;

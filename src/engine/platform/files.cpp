@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -23,7 +25,8 @@ namespace fs = std::filesystem;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const fs::path& path, int flags, mode_t mode = 0666)
+        : _number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() {
         if (IsOpen()) close(_number);
@@ -57,18 +60,37 @@ void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
 }
 
+/// From where the descriptor stands to the end. `path` is for the message of a failure.
+std::string ReadRest(int descriptor, const fs::path& path) {
+    std::string content;
+    for (char block[1 << 16];;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, block, sizeof block));
+        if (count < 0) Fail("read", path);
+        if (count == 0) return content;
+        content.append(block, static_cast<std::size_t>(count));
+    }
+}
+
+/// The new file gets `mode` exactly, whatever the umask; without one the umask applies.
+fs::path WriteNewFile(const fs::path& path, std::string_view content, std::optional<mode_t> mode) {
+    for (int taken = 0;; ++taken) {
+        fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
+        // Open to its writer alone until it has its mode.
+        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0666);
+        if (!file.IsOpen() && errno == EEXIST) continue;
+        if (!file.IsOpen()) Fail("write", name);
+        if ((mode && fchmod(file.Number(), *mode) != 0) || !file.WriteAndSync(content)) RemoveAndFail(name, name);
+        SyncFolder(fs::absolute(name).parent_path());
+        return name;
+    }
+}
+
 }  // namespace
 
 std::string Read(const fs::path& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) Fail("read", path);
-    std::string content;
-    for (char block[1 << 16];;) {
-        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), block, sizeof block));
-        if (count < 0) Fail("read", path);
-        if (count == 0) return content;
-        content.append(block, static_cast<std::size_t>(count));
-    }
+    return ReadRest(file.Number(), path);
 }
 
 void Replace(const fs::path& path, std::string_view content) {
@@ -86,15 +108,7 @@ void Replace(const fs::path& path, std::string_view content) {
 }
 
 fs::path WriteNew(const fs::path& path, std::string_view content) {
-    for (int taken = 0;; ++taken) {
-        fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
-        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL);
-        if (!file.IsOpen() && errno == EEXIST) continue;
-        if (!file.IsOpen()) Fail("write", name);
-        if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
-        SyncFolder(fs::absolute(name).parent_path());
-        return name;
-    }
+    return WriteNewFile(path, content, std::nullopt);
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
@@ -108,9 +122,28 @@ FolderLock::~FolderLock() {
     if (_descriptor >= 0) close(_descriptor);
 }
 
-FileLock::FileLock(const fs::path& file) : _file(file), _descriptor(open(file.c_str(), O_RDWR | O_CLOEXEC)) {
-    if (!IsHeld() || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    _takenByAnother = errno == EWOULDBLOCK;
+// Not blocking, so that a pipe planted at the path cannot hold up the opening.
+FileLock::FileLock(const fs::path& file)
+    : _file(file), _descriptor(open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
+    const auto reason = [](int error) { return std::generic_category().message(error); };
+    if (!IsHeld()) {
+        const int error = errno;
+        _refusal = error == ELOOP ? "it is a link"
+                   : error == EISDIR || error == ENXIO
+                       ? "it is not a regular file"
+                       : fmt::format("it cannot be opened for writing ({})", reason(error));
+        return;
+    }
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        _refusal = "it is not a regular file";
+    } else if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
+        return;
+    } else if (errno == EWOULDBLOCK) {
+        _takenByAnother = true;
+    } else {
+        _refusal = fmt::format("it cannot be locked ({})", reason(errno));
+    }
     close(std::exchange(_descriptor, -1));
 }
 
@@ -119,7 +152,11 @@ FileLock::~FileLock() {
 }
 
 fs::path FileLock::CopyAsideAndEmpty(const fs::path& aside) const {
-    fs::path copy = WriteNew(aside, Read(_file));
+    constexpr mode_t PermissionBits = 0777;
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) Fail("read", _file);
+    // Nothing else reads through the descriptor, so it stands at the start.
+    fs::path copy = WriteNewFile(aside, ReadRest(_descriptor, _file), status.st_mode & PermissionBits);
     if (ftruncate(_descriptor, 0) != 0 || fsync(_descriptor) != 0) Fail("empty", _file);
     return copy;
 }

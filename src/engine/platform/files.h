@@ -33,26 +33,32 @@ private:
     bool _takenByAnother = false;
 };
 
-/// Claims a file that exists against other processes that ask for the same, without waiting, until it is destroyed or
-/// its process ends in any way. Those who open the file without asking, SQLite among them, are not held back.
+/// Claims a regular file that stands at a path against other processes that ask for the same, without waiting, until
+/// it is destroyed or its process ends in any way. Those who open the file without asking, SQLite among them, are not
+/// held back.
 class FileLock {
 public:
-    /// A file that cannot be opened for writing, or locked, is not held.
+    /// A link is not followed. A path that is a link or anything but a regular file, or a file that cannot be opened
+    /// for writing or locked, is not held.
     explicit FileLock(const std::filesystem::path& file);
     FileLock(const FileLock&) = delete;
     ~FileLock();
 
     bool IsHeld() const { return _descriptor >= 0; }
     bool IsTakenByAnother() const { return _takenByAnother; }
+    /// Why the file is not held, worded for the log, such as "it is a link". Empty while it is held or taken.
+    const std::string& Refusal() const { return _refusal; }
 
-    /// Copies the held file as `WriteNew` does, then empties it, so that a power cut at any moment leaves its content
-    /// in one of the two. Gives the copy's name.
+    /// Copies the held file as `WriteNew` does, with the held file's mode, then empties it, so that a power cut at any
+    /// moment leaves its content in one of the two. The copy is read from the held file, whatever its path now names.
+    /// Gives the copy's name.
     std::filesystem::path CopyAsideAndEmpty(const std::filesystem::path& aside) const;
 
 private:
     std::filesystem::path _file;
     int _descriptor;
     bool _takenByAnother = false;
+    std::string _refusal;
 };
 
 /// The authored and the baked data that belong to the running executable.

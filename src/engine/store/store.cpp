@@ -3,7 +3,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
+#include <thread>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -11,6 +15,12 @@
 
 namespace Engine {
 namespace {
+
+constexpr float FirstSecondsBetweenTries = 1;
+/// Quitting waits no longer than this for another game to let go of the file, besides the try that is out by then,
+/// which SQLite lets wait for half a second.
+constexpr auto MostWaitAtTheEnd = std::chrono::seconds(2);
+constexpr auto BetweenTriesAtTheEnd = std::chrono::milliseconds(100);
 
 std::string LoginName() {
     const passwd* user = getpwuid(geteuid());
@@ -35,7 +45,18 @@ Store::~Store() {
     for (auto* requests : {&_batch, &_waiting}) {
         for (Request& request : *requests) request.Owner = nullptr;
     }
+    // Quitting must not hang on another game that keeps the file: the kept writes get the tries that fit a short wait.
+    const auto giveUp = std::chrono::steady_clock::now() + MostWaitAtTheEnd;
     Flush();
+    while (!_waiting.empty() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(BetweenTriesAtTheEnd);
+        _nextTry = {};
+        Flush();
+    }
+    if (_waiting.empty()) return;
+    std::string changes;
+    for (const Request& request : _waiting) changes += (changes.empty() ? "" : ", ") + request.Change;
+    Log::Warning("{}. Not written: {}", _busy, changes);
 }
 
 template <class T, class Query>
@@ -47,24 +68,35 @@ void Store::Ask(const Tracked* owner, Query query, Callback<T> reply) {
                         }});
 }
 
+void Store::Write(const Tracked* owner, std::function<void(StoreDatabase&)> work, Done reply, std::string change) {
+    _waiting.push_back({owner, std::move(work), std::move(reply), std::move(change)});
+}
+
 void Store::GetLoggedInUser(const Tracked* owner, Callback<std::string> reply) {
-    Ask(
-        owner, [user = _user](StoreDatabase&) { return user; }, std::move(reply));
+    // The login needs no disk, so the answer holds however busy or broken the file is.
+    _waiting.push_back({owner, {}, [user = _user, reply = std::move(reply)](const std::string&) { reply({user}); }});
 }
 
 void Store::Unlock(const Tracked* owner, std::string achievement, Done reply) {
-    _waiting.push_back({owner, [=](StoreDatabase& database) { database.Unlock(achievement); }, std::move(reply)});
+    std::string change = fmt::format("the achievement {}", achievement);
+    Write(
+        owner, [=](StoreDatabase& database) { database.Unlock(achievement); }, std::move(reply), std::move(change));
 }
 
 void Store::AddCount(const Tracked* owner, std::string achievement, std::int64_t amount, Done reply) {
     const auto found = _countTargets.find(achievement);
     const auto target = found == _countTargets.end() ? std::nullopt : std::optional(found->second);
-    _waiting.push_back(
-        {owner, [=](StoreDatabase& database) { database.AddCount(achievement, amount, target); }, std::move(reply)});
+    std::string change = fmt::format("{} towards {}", amount, achievement);
+    Write(
+        owner, [=](StoreDatabase& database) { database.AddCount(achievement, amount, target); }, std::move(reply),
+        std::move(change));
 }
 
 void Store::WriteScore(const Tracked* owner, std::string board, std::int64_t score, Done reply) {
-    _waiting.push_back({owner, [=](StoreDatabase& database) { database.WriteScore(board, score); }, std::move(reply)});
+    std::string change = fmt::format("the score {} on {}", score, board);
+    Write(
+        owner, [=](StoreDatabase& database) { database.WriteScore(board, score); }, std::move(reply),
+        std::move(change));
 }
 
 void Store::ReadBoard(const Tracked* owner, std::string board, int count, Callback<std::vector<StoreEntry>> reply) {
@@ -77,37 +109,65 @@ void Store::ReadUnlocked(const Tracked* owner, Callback<std::vector<std::string>
 }
 
 void Store::Flush() {
-    while (_error.valid() || !_waiting.empty()) {
-        if (!_error.valid()) StartBatch();
-        FinishBatch();
+    if (_outcome.valid()) FinishBatch();
+    // Not again once busy, lest a reply that asks anew keep it going.
+    while (CanStart()) {
+        StartBatch();
+        if (FinishBatch()) return;
     }
 }
 
 void Store::Poll() {
-    if (_error.valid() && _error.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishBatch();
-    if (!_error.valid() && !_waiting.empty()) StartBatch();
+    if (_outcome.valid() && _outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishBatch();
+    if (CanStart()) StartBatch();
+}
+
+bool Store::CanStart() const {
+    // What is new is tried at once, since the other game may have let go meanwhile; what was kept waits its turn.
+    return !_outcome.valid() && (_waiting.size() > _kept || (!_waiting.empty() && _nextTry.HasPassed()));
 }
 
 void Store::StartBatch() {
     _batch = std::exchange(_waiting, {});
-    _error = std::async(std::launch::async, [this]() -> std::string {
+    _kept = 0;
+    _outcome = std::async(std::launch::async, [this]() -> Outcome {
         try {
             _database.Transact([this] {
-                for (const Request& request : _batch) request.Work(_database);
+                for (const Request& request : _batch) {
+                    if (request.Work) request.Work(_database);
+                }
             });
             return {};
+        } catch (const StoreBusy& failure) {
+            return {failure.what(), true};
         } catch (const std::exception& failure) {
-            return failure.what();
+            return {failure.what()};
         }
     });
 }
 
-void Store::FinishBatch() {
-    const std::string error = _error.get();
-    if (const std::string warning = _database.TakeWarning(); !warning.empty()) Log::Warning("{}", warning);
-    for (const Request& request : std::exchange(_batch, {})) {
-        if (request.Owner) Guarded(request.Owner, [&] { request.Reply(error); });
+bool Store::FinishBatch() {
+    const Outcome outcome = _outcome.get();
+    for (const std::string& warning : _database.TakeWarnings()) Log::Warning("{}", warning);
+    std::vector<Request> kept;
+    for (Request& request : std::exchange(_batch, {})) {
+        if (outcome.Busy && !request.Change.empty()) {
+            kept.push_back(std::move(request));
+        } else if (request.Owner) {
+            Guarded(request.Owner, [&] { request.Reply(outcome.Error); });
+        }
     }
+    if (!outcome.Busy) {
+        _secondsBetweenTries = 0;
+        return false;
+    }
+    // Before what the replies have asked for, so that the writes keep their order.
+    _waiting.insert(_waiting.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    _kept = kept.size();
+    _busy = outcome.Error;
+    _secondsBetweenTries = std::clamp(_secondsBetweenTries * 2, FirstSecondsBetweenTries, MostSecondsBetweenTries);
+    _nextTry = Deadline(_secondsBetweenTries, TimeKind::Real);
+    return true;
 }
 
 }  // namespace Engine

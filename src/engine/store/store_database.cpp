@@ -12,25 +12,38 @@ namespace {
 
 constexpr int LockWaitMilliseconds = 500;
 
-/// SQLite's word for a file that holds something other than a database, as against one that is busy or locked.
-class NotADatabase : public std::runtime_error {
+/// SQLite's words for a file that holds something other than a database, or a damaged one, as against one that is
+/// busy or locked.
+class Unreadable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-/// Asked afresh on a connection that does not wait for locks, so that a file busy with another user's write is not
-/// judged at all.
-bool IsNotADatabase(const std::filesystem::path& file) {
-    sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(connection, sqlite3_close);
-    return opened == SQLITE_OK &&
-           sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_NOTADB;
-}
-
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? text : "";
+}
+
+enum class Verdict { Sound, NotADatabase, Damaged, Busy };
+
+/// Asked afresh on a connection that does not wait for locks, so that a file busy with another user's write is not
+/// judged at all. Every page is read, since damage to one table spares the others and the file's first page.
+Verdict Judge(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(connection, sqlite3_close);
+    sqlite3_stmt* prepared = nullptr;
+    if (status == SQLITE_OK) status = sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    if (status == SQLITE_OK) status = sqlite3_step(prepared);
+    switch (status) {
+        case SQLITE_ROW: return TextAt(prepared, 0) == "ok" ? Verdict::Sound : Verdict::Damaged;
+        case SQLITE_NOTADB: return Verdict::NotADatabase;
+        case SQLITE_CORRUPT: return Verdict::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Verdict::Busy;
+        default: return Verdict::Sound;  // Not known to be unreadable, so not to be touched.
+    }
 }
 
 /// Those who may write to the folder could replace the file anyway, so they may write to it too, whatever the umask.
@@ -42,7 +55,8 @@ void ShareLikeItsFolder(const std::filesystem::path& file) {
     perms shared = perms::none;
     if ((folder & perms::group_write) != perms::none) shared |= perms::group_read | perms::group_write;
     if ((folder & perms::others_write) != perms::none) shared |= perms::others_read | perms::others_write;
-    std::filesystem::permissions(file, shared, std::filesystem::perm_options::add, error);
+    std::filesystem::permissions(file, shared,
+                                 std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, error);
 }
 
 }  // namespace
@@ -55,10 +69,17 @@ StoreDatabase::StoreDatabase(std::filesystem::path file, std::string application
 
 void StoreDatabase::Transact(const std::function<void()>& work) {
     try {
-        TransactOnce(work);
-    } catch (const NotADatabase&) {
-        KeepUnreadable();
-        TransactOnce(work);
+        try {
+            TransactOnce(work);
+        } catch (const Unreadable&) {
+            KeepUnreadable();
+            TransactOnce(work);
+        }
+    } catch (const StoreBusy&) {
+        throw;
+    } catch (const std::exception& failure) {
+        if (_told.insert(failure.what()).second) _warnings.emplace_back(failure.what());
+        throw;
     }
 }
 
@@ -73,6 +94,7 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
         Run(R"(CREATE TABLE IF NOT EXISTS scores (
                    application TEXT, user TEXT, board TEXT, score INTEGER NOT NULL, achieved REAL NOT NULL,
                    PRIMARY KEY (application, board, user)))");
+        CheckTables();
         work();
         Run("COMMIT");
     } catch (...) {
@@ -83,11 +105,16 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
 }
 
 void StoreDatabase::Open() {
+    namespace fs = std::filesystem;
     std::error_code reportedByTheOpen;
-    std::filesystem::create_directories(_file.parent_path(), reportedByTheOpen);
-    // In a sticky folder, Linux refuses to open another user's file for one who offers to create it.
-    const bool isNew = !std::filesystem::exists(_file, reportedByTheOpen);
-    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
+    fs::create_directories(_file.parent_path(), reportedByTheOpen);
+    // SQLite would wait on a pipe for ever, and cannot tell a folder from a missing file.
+    const fs::file_status found = fs::status(_file, reportedByTheOpen);
+    if (fs::exists(found) && !fs::is_regular_file(found)) Refuse("it is not a regular file");
+    // In a sticky folder, Linux refuses to open another user's file for one who offers to create it. A new file is
+    // made at the path itself, never where a link that appears there meanwhile leads.
+    const bool isNew = !fs::exists(fs::symlink_status(_file, reportedByTheOpen));
+    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(_file.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
@@ -106,10 +133,32 @@ void StoreDatabase::KeepUnreadable() {
     // which the game's quit waits for, never waits on another game.
     const Files::FileLock file(_file);
     if (file.IsTakenByAnother()) Check(SQLITE_BUSY);
-    if (!file.IsHeld() || !IsNotADatabase(_file)) return;
+    // What a link leads to, or what is not a file, may be another's: only the player can tell what to do with it.
+    if (!file.IsHeld())
+        Refuse(fmt::format("{}, and cannot be read as a database, so it is left as it is", file.Refusal()));
+    const Verdict verdict = Judge(_file);
+    if (verdict == Verdict::Busy) Check(SQLITE_BUSY);
+    if (verdict == Verdict::Sound) return;
     const std::filesystem::path copy = file.CopyAsideAndEmpty(_file.string() + ".unreadable");
-    _warning = fmt::format("The store {} is not a database. It was kept as {}, and an empty store begun",
-                           _file.string(), copy.string());
+    _warnings.push_back(fmt::format("The store {} {}. It was kept as {}, and an empty store begun", _file.string(),
+                                    verdict == Verdict::Damaged ? "is damaged" : "is not a database", copy.string()));
+}
+
+void StoreDatabase::CheckTables() {
+    // A database of another program may have tables of these names, which are not to be written into.
+    const struct {
+        const char* Name;
+        const char* Columns;
+    } ours[] = {
+        {"achievements", "application user name count unlocked"},
+        {"scores", "application user board score achieved"},
+    };
+    for (const auto& table : ours) {
+        std::string columns;
+        Run("SELECT name FROM pragma_table_info(?3) ORDER BY cid", {table.Name},
+            [&](sqlite3_stmt* row) { columns += (columns.empty() ? "" : " ") + TextAt(row, 0); });
+        if (columns != table.Columns) Refuse(fmt::format("its table \"{}\" is another program's", table.Name));
+    }
 }
 
 void StoreDatabase::Unlock(const std::string& achievement) {
@@ -166,11 +215,20 @@ void StoreDatabase::Run(const char* sql, std::vector<Value> values, const RowRea
     Check(status);
 }
 
+void StoreDatabase::Refuse(std::string_view reason) const {
+    throw std::runtime_error(fmt::format("The store {} cannot be used: {}", _file.string(), reason));
+}
+
 void StoreDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     const std::string message = fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status));
-    if (status == SQLITE_NOTADB) throw NotADatabase(message);
-    throw std::runtime_error(message);
+    switch (status & 0xff) {  // The primary code, should SQLite give an extended one.
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: throw Unreadable(message);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: throw StoreBusy(message);
+        default: throw std::runtime_error(message);
+    }
 }
 
 }  // namespace Engine

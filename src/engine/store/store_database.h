@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,18 +24,26 @@ struct StoreEntry {
     std::int64_t Score = 0;
 };
 
+/// Thrown by a transaction that found the file held by another user of it, who may soon let go.
+class StoreBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One user's view of a store file. Every call blocks on the disk, and throws when the file cannot be used.
 class StoreDatabase {
 public:
     StoreDatabase(std::filesystem::path file, std::string application, std::string user);
 
-    /// Runs `work` as one transaction. All the calls below belong inside one. A file that is not a database is copied
-    /// to its name followed by ".unreadable" (or ".unreadable.1", ... when that is taken) and emptied, and the work
-    /// then runs on an empty store; while another game does that, the transaction fails as on a busy file.
+    /// Runs `work` as one transaction. All the calls below belong inside one. A regular file that is not a database,
+    /// or a damaged one, is copied to its name followed by ".unreadable" (or ".unreadable.1", ... when that is taken)
+    /// and emptied, and the work then runs on an empty store; while another game does that, the transaction fails
+    /// as on a busy file. A link, or anything but a regular file, is never changed: the transaction fails.
     void Transact(const std::function<void()>& work);
-    /// What a transaction has put right since the last call, worded for the log, or nothing. Not logged here, since
-    /// transactions may run on any thread.
-    std::string TakeWarning() { return std::exchange(_warning, {}); }
+    /// What transactions have put right, or found that only the player can put right, since the last call, worded for
+    /// the log. Each reason to refuse the file is given once. Not logged here, since transactions may run on any
+    /// thread.
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
 
     void Unlock(const std::string& achievement);
     /// Unlocks the achievement once its count has reached `target`, if it has one.
@@ -50,7 +61,9 @@ private:
 
     void TransactOnce(const std::function<void()>& work);
     void Open();
+    void CheckTables();
     void KeepUnreadable();
+    [[noreturn]] void Refuse(std::string_view reason) const;
     /// ?1 is the application, ?2 the user, and `values` follow from ?3.
     void Run(const char* sql, std::vector<Value> values = {}, const RowReader& readRow = {});
     void Check(int status) const;
@@ -59,7 +72,8 @@ private:
     std::string _application;
     std::string _user;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
-    std::string _warning;
+    std::vector<std::string> _warnings;
+    std::set<std::string> _told;  ///< The failures warned of, each of which would come back with every request.
 };
 
 }  // namespace Engine

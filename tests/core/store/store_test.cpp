@@ -1,5 +1,11 @@
 #include "engine/store/store.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/save/save_manager.h"
@@ -10,12 +16,55 @@
 namespace Quorvil {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+
+/// Runs statements on a file as another program would.
+void Execute(const fs::path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+/// A housemate's scores, with rubbish over the fourth page, where the table of scores begins.
+void WriteDamagedStore(const fs::path& file) {
+    constexpr int PageBytes = 4096;
+    StoreDatabase theirs(file, "quorvil", "housemate");
+    theirs.Transact([&] {
+        for (int board = 0; board < 100; ++board) theirs.WriteScore(fmt::format("level_{}", board), 500);
+    });
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(3 * PageBytes) << std::string(PageBytes, 'Z');
+}
+
+/// The content and the mode of each file.
+std::map<fs::path, std::pair<std::string, fs::perms>> Snapshot(const std::vector<fs::path>& files) {
+    std::map<fs::path, std::pair<std::string, fs::perms>> found;
+    for (const fs::path& file : files) found[file] = {Files::Read(file), fs::status(file).permissions()};
+    return found;
+}
+
+int CountKeptAside(const fs::path& folder) {
+    return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(folder), [](const auto& entry) {
+        return entry.path().string().find(".unreadable") != std::string::npos;
+    }));
+}
 
 class Stores : public GameTest {
 protected:
     static OculusProvider& Provider() { return dynamic_cast<OculusProvider&>(Service<IStoreProvider>()); }
+    static Store& GetStore() { return Provider().GetStore(); }
     std::filesystem::path File() const { return PlayerFolder() / "store.sqlite"; }
+
+    /// Starts the world afresh with its store in a folder of its own, at the path given back, for the test to make.
+    fs::path UseStoreIn(std::string_view folder) {
+        const fs::path store = PlayerFolder() / folder / "store.sqlite";
+        fs::create_directories(store.parent_path());
+        setenv("QUORVIL_STORE", store.c_str(), 1);
+        Restart();
+        return store;
+    }
 
     /// Nothing when the request fails.
     std::optional<std::vector<LeaderboardEntry>> ReadBoard() {
@@ -125,6 +174,172 @@ TEST_F(Stores, ALockedFileIsReportedAndLeftAlone) {
     EXPECT_GT(CountLogged("locked"), 0);
     EXPECT_TRUE(ReadBoard());
     EXPECT_FALSE(std::filesystem::exists(PlayerFolder() / "store.sqlite.unreadable"));
+}
+
+TEST_F(Stores, ADamagedDatabaseIsKeptAsideWithItsModeAndTheStoreStartsAfresh) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        fs::perms mode;
+        const char* warning;
+    } cases[] = {
+        {"rubbish", [](const fs::path& file) { Files::Replace(file, std::string(5000, 'x')); }, fs::perms(0640),
+         "is not a database"},
+        {"damaged", WriteDamagedStore, fs::perms(0604), "is damaged"},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(store);
+        fs::permissions(store, c.mode);
+        const std::string bytes = Files::Read(store);
+        Boot();
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        const auto board = ReadBoard();
+        ASSERT_TRUE(board) << c.name;
+        EXPECT_EQ(board->size(), 1u) << c.name;
+        EXPECT_TRUE(ReadBoard()) << c.name;
+
+        const fs::path kept = store.string() + ".unreadable";
+        EXPECT_TRUE(Files::Read(kept) == bytes) << c.name;
+        EXPECT_EQ(fs::status(kept).permissions(), c.mode) << c.name;
+        EXPECT_EQ(CountWarnings(kept.string()), 1) << c.name;
+        EXPECT_EQ(CountWarnings(c.warning), 1) << c.name;
+    }
+}
+
+TEST_F(Stores, APathThatIsALinkOrNoFileIsLeftAsItIsWithOneWarningAndTheGamePlaysOnWithoutAStore) {
+    const fs::path elsewhere = PlayerFolder() / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path notes = elsewhere / "notes.txt";
+    const fs::path damaged = elsewhere / "damaged.sqlite";
+    Files::Replace(notes, "Buy milk.\n");
+    fs::permissions(notes, fs::perms(0600));
+    WriteDamagedStore(damaged);
+    const auto before = Snapshot({notes, damaged});
+
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a link to notes", [&](const fs::path& store) { fs::create_symlink(notes, store); }},
+        {"a link to a damaged database", [&](const fs::path& store) { fs::create_symlink(damaged, store); }},
+        {"a link to nothing", [&](const fs::path& store) { fs::create_symlink(elsewhere / "missing", store); }},
+        {"a folder", [](const fs::path& store) { fs::create_directory(store); }},
+        {"a pipe", [](const fs::path& store) { ASSERT_EQ(mkfifo(store.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(store);
+        Boot();
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        EXPECT_FALSE(ReadBoard()) << c.name;
+        EXPECT_FALSE(ReadBoard()) << c.name;
+        EXPECT_EQ(CountWarnings(store.string()), 1) << c.name;
+    }
+    EXPECT_TRUE(Snapshot({notes, damaged}) == before);
+    EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+    EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
+
+    const fs::path store = UseStoreIn("a link to a database");
+    const fs::path shared = elsewhere / "shared.sqlite";
+    StoreDatabase theirs(shared, "quorvil", "housemate");
+    theirs.Transact([&] { theirs.WriteScore("level_12", 500); });
+    fs::create_symlink(shared, store);
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_EQ(ReadBoard().value().size(), 2u);
+    EXPECT_TRUE(fs::is_symlink(store));
+    EXPECT_EQ(CountWarnings(store.string()), 0);
+}
+
+TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked) {
+    Boot();
+    std::vector<std::string> replies;
+    const auto reply = [&](std::string name) {
+        return
+            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    };
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] {
+        GetStore().AddCount(&client, "TREASURER", 4998, reply("first count"));
+        GetStore().Flush();
+        GetStore().AddCount(&client, "TREASURER", 1, reply("second count"));
+        GetStore().WriteScore(&client, "level_12", 700, reply("score"));
+        EXPECT_FALSE(ReadBoard()) << "a read is answered at once";
+    });
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre()) << "tried again before its time";
+
+    StepSeconds(Store::MostSecondsBetweenTries);
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre("first count", "second count", "score"));
+    EXPECT_THAT(Unlocked(), ElementsAre("TREASURER"));
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 700);
+    StepSeconds(Store::MostSecondsBetweenTries);
+    GetStore().Flush();
+    EXPECT_EQ(replies.size(), 3u);
+}
+
+TEST_F(Stores, AGameStartedWhileAnotherHoldsTheFileKnowsItsPlayer) {
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] {
+        Boot();
+        GetStore().Flush();
+    });
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_TRUE(ReadBoard().value().at(0).Player);
+}
+
+TEST_F(Stores, AtTheEndWritesThatAnotherGameStillHoldsUpAreGivenUpWithAWarning) {
+    Boot();
+    StoreDatabase theirs(File(), "quorvil", "housemate");
+    theirs.Transact([&] {
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        Provider().OpenAchievement("ONE_PUNCH");
+        Restart();
+    });
+    EXPECT_EQ(CountWarnings("the score 700 on level_12, the achievement ONE_PUNCH"), 1);
+    Boot();
+    EXPECT_THAT(ReadBoard().value(), ElementsAre());
+}
+
+TEST_F(Stores, AStoreThatCannotTakeWritesSaysSoOnceAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    std::vector<Case> cases = {
+        {"a newer format",
+         [](const fs::path& store) {
+             // The byte of the header that names the format a writer must know. SQLite only reads one above its own.
+             constexpr std::streamoff WritersFormat = 18;
+             StoreDatabase(store, "quorvil", "housemate").Transact([] {});
+             std::fstream(store, std::ios::in | std::ios::out | std::ios::binary).seekp(WritersFormat) << '\x03';
+         }},
+        {"another program's",
+         [](const fs::path& store) {
+             Execute(store, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('Ann', 3)");
+         }},
+    };
+    if (geteuid() != 0) {  // The modes of files do not hold root back.
+        cases.push_back({"one only for reading", [](const fs::path& store) {
+                             StoreDatabase(store, "quorvil", "housemate").Transact([] {});
+                             fs::permissions(store, fs::perms(0444));
+                         }});
+    }
+    for (const Case& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(store);
+        const std::string bytes = Files::Read(store);
+        Boot();
+        for (int again = 0; again < 2; ++again) {
+            Provider().AddToLeaderBoards("level_12", 700, 2);
+            EXPECT_FALSE(ReadBoard()) << c.name;
+        }
+        EXPECT_EQ(CountWarnings(store.string()), 1) << c.name;
+        EXPECT_TRUE(Files::Read(store) == bytes) << c.name;
+    }
+    EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
 }
 
 }  // namespace
