@@ -128,6 +128,36 @@ TEST_F(Saves, AnUnreadableRecordIsKeptOnceAndCostsNoOther) {
     }
 }
 
+TEST_F(Saves, ARecordNestedTooDeeplyIsKeptAside) {
+    // Copied, as the statistics are, a value this deep would overflow the stack.
+    constexpr int Depth = 1'000'000;
+    Store("quorvil_last_level", "7");
+    Store("quorvil_save",
+          fmt::format(R"({{"GlobalStatistics": {}{}}})", std::string(Depth, '['), std::string(Depth, ']')));
+    const std::string edited = Files::Read(File());
+    const auto saves = Open();
+    EXPECT_EQ(saves->GetLastLevel(), 7);
+    EXPECT_TRUE(saves->IsLevelOpen(0));
+    EXPECT_EQ(Files::Read(File("save.json.unreadable")), edited);
+}
+
+TEST_F(Saves, AHugeSaveOpensInTimeInLineWithItsSize) {
+    // Read in time that grows with the square of their number, either of these would take the better part of an hour
+    // and end the test at its timeout. In line with it, both take a few seconds.
+    constexpr int Records = 2'000'000;
+    constexpr int Members = 1'000'000;
+    std::string levels = R"({"Levels": [{"Id": 5, "Open": true})";
+    for (int record = 1; record < Records; ++record) levels += ",{}";
+    Store("quorvil_save", levels + "]}");
+    std::string settings = "{";
+    for (int member = 0; member < Members; ++member) settings += fmt::format(R"("m{:07}": 0, )", member);
+    Store("quorvil_settings", settings + R"("Quality": 3})");
+
+    const auto saves = Open();
+    EXPECT_TRUE(saves->IsLevelOpen(5));
+    EXPECT_EQ(saves->Settings.Quality, 3);
+}
+
 TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
     // A folder in the way of the temporary file stops even root.
     const fs::path obstacle = File("save.json.tmp");
