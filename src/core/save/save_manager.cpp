@@ -19,11 +19,17 @@ constexpr std::string_view ProgressKey = "quorvil_save";
 
 /// Winning the last mission opens a record for the one after it, which does not exist.
 constexpr int AfterLastMission = Missions::Count;
+constexpr std::string_view HintPrefix = "quorvil_hint_";
 constexpr float MutedVolume = 0.0001f;
 constexpr float PostProgressDelay = 0.5f;
 
 std::string HintKey(std::string_view id) {
-    return fmt::format("quorvil_hint_{}", id);
+    return fmt::format("{}{}", HintPrefix, id);
+}
+
+/// The keys whose values the game reads as whole numbers. The ratings of "quorvil_rating_" are only written.
+bool HoldsInt(std::string_view key) {
+    return key == SaveKeys::LastLevel || key == SaveKeys::SkillPoints || key.starts_with(HintPrefix);
 }
 
 std::string RatingKey(std::string_view level) {
@@ -67,6 +73,7 @@ void SaveManager::Initialize() {
 
     Settings = ReadRecord<Quorvil::Settings>(SettingsKey).value_or(Quorvil::Settings());
     _save = ReadRecord<SaveData>(ProgressKey).value_or(SaveData());
+    SavePrefs().RemoveUnreadableInts(HoldsInt);
     // Always, so that a record that had to be replaced is not found unreadable again at every start.
     Save();
 

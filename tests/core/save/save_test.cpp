@@ -128,6 +128,34 @@ TEST_F(Saves, AnUnreadableRecordIsKeptOnceAndCostsNoOther) {
     }
 }
 
+TEST_F(Saves, ANumberOfAnotherKindIsResetAndTheFileKeptWithOneWarning) {
+    const struct {
+        const char *key, *value;
+    } cases[] = {
+        {"quorvil_skillpoints", "22.0"},
+        {"quorvil_skillpoints", "twenty-two"},
+        {"quorvil_last_level", "7.0"},
+        {"quorvil_hint_card", "yes"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        fs::remove_all(PlayerFolder());
+        Store("quorvil_hint_seen", "1");
+        Store(c.key, c.value);
+        const std::string edited = Files::Read(File());
+        const int warnings = CountLogged("save.json.unreadable");
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            Boot();
+        }
+        EXPECT_TRUE(Service<SaveManager>().WasHintShown("seen")) << c.value;
+        EXPECT_EQ(JsonPlayerPrefs(File(), false).GetString(c.key, "0"), "0") << c.value;
+        ASSERT_TRUE(fs::exists(File("save.json.unreadable"))) << c.value;
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), edited) << c.value;
+        EXPECT_EQ(CountLogged("save.json.unreadable") - warnings, 1) << c.value;
+    }
+}
+
 TEST_F(Saves, ARecordNestedTooDeeplyIsKeptAside) {
     // Copied, as the statistics are, a value this deep would overflow the stack.
     constexpr int Depth = 1'000'000;
