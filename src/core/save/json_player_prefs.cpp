@@ -13,12 +13,13 @@ namespace {
 constexpr const char* ListName = "playerPrefs";
 
 template <class Number>
-Number ParseOr(std::string_view text, Number defaultValue) {
+std::optional<Number> ParseNumber(std::string_view text) {
     text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? number : defaultValue;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -49,19 +50,29 @@ void JsonPlayerPrefs::KeepUnreadable(std::string_view what) {
     Log::Warning("{}: {} cannot be read. The file was kept as {}", _savePath.string(), what, copy.string());
 }
 
+void JsonPlayerPrefs::RemoveUnreadableInts(const std::function<bool(std::string_view key)>& holdsInt) {
+    const auto isUnreadable = [&](const PlayerPref& entry) {
+        return holdsInt(entry.key) && !ParseNumber<int>(entry.value);
+    };
+    const auto first = std::ranges::find_if(playerPrefs, isUnreadable);
+    if (first == playerPrefs.end()) return;
+    KeepUnreadable(first->key);
+    std::erase_if(playerPrefs, isUnreadable);
+}
+
 std::string JsonPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto found = std::ranges::find(playerPrefs, key, &PlayerPref::key);
     return found == playerPrefs.end() ? std::string(defaultValue) : found->value;
 }
 
 int JsonPlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
-    return ParseOr(GetString(key, ""), defaultValue);
+    return ParseNumber<int>(GetString(key, "")).value_or(defaultValue);
 }
 
 float JsonPlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
     std::string text = GetString(key, "");
     std::erase(text, ',');  // Thousands may be grouped.
-    return ParseOr(text, defaultValue);
+    return ParseNumber<float>(text).value_or(defaultValue);
 }
 
 void JsonPlayerPrefs::SetString(std::string_view key, std::string value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     /// Copies the file as it was read to a new name beside it, once, before a value that could not be understood is
     /// written over.
     void KeepUnreadable(std::string_view what);
+    /// Removes the entries of the keys that `holdsInt` picks whose text `GetInt` cannot read, after keeping the file.
+    /// Read as the default, such a value would be written over without a word.
+    void RemoveUnreadableInts(const std::function<bool(std::string_view key)>& holdsInt);
 
     /// Base64 of two-key Triple-DES, with the pass phrase of "Data/Settings/SaveCipher".
     static std::string Encrypt(std::string_view plainString);

@@ -16,14 +16,17 @@ namespace {
 constexpr std::string_view SettingsKey = "quorvil_settings";
 constexpr std::string_view LegacyLevelsKey = "quorvil_levels";
 constexpr std::string_view ProgressKey = "quorvil_save";
-
-/// Winning the last mission opens a record for the one after it, which does not exist.
-constexpr int AfterLastMission = Missions::Count;
+constexpr std::string_view HintPrefix = "quorvil_hint_";
 constexpr float MutedVolume = 0.0001f;
 constexpr float PostProgressDelay = 0.5f;
 
 std::string HintKey(std::string_view id) {
-    return fmt::format("quorvil_hint_{}", id);
+    return fmt::format("{}{}", HintPrefix, id);
+}
+
+/// The keys whose values the game reads as whole numbers. The ratings of "quorvil_rating_" are only written.
+bool HoldsInt(std::string_view key) {
+    return key == SaveKeys::LastLevel || key == SaveKeys::SkillPoints || key.starts_with(HintPrefix);
 }
 
 std::string RatingKey(std::string_view level) {
@@ -67,6 +70,7 @@ void SaveManager::Initialize() {
 
     Settings = ReadRecord<Quorvil::Settings>(SettingsKey).value_or(Quorvil::Settings());
     _save = ReadRecord<SaveData>(ProgressKey).value_or(SaveData());
+    SavePrefs().RemoveUnreadableInts(HoldsInt);
     // Always, so that a record that had to be replaced is not found unreadable again at every start.
     Save();
 
@@ -189,7 +193,7 @@ void SaveManager::AddFinishedLevel(const LevelData& finished, const LevelData* n
 void SaveManager::PostProgress() const {
     IStoreProvider& store = StoreProvider();
     for (const LevelInfo& level : _save.Levels) {
-        if (!level.Finished || level.Id == AfterLastMission) continue;
+        if (!level.Finished || !Missions::IsMission(level.Id)) continue;
         store.AddToLeaderBoards(Missions::SceneName(level.Id), level.Score, level.Rating);
     }
     CheckForAllStars();
@@ -198,7 +202,7 @@ void SaveManager::PostProgress() const {
 
 void SaveManager::CheckForAllStars() const {
     const auto isFlawless = [](const LevelInfo& level) {
-        return level.Id == AfterLastMission || (level.Finished && level.Rating == Missions::BestRating);
+        return !Missions::IsMission(level.Id) || (level.Finished && level.Rating == Missions::BestRating);
     };
     if (std::ranges::all_of(_save.Levels, isFlawless)) StoreProvider().OpenAchievement("A_REAL_HERO");
 }

@@ -1,6 +1,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/eventhandler.h>
@@ -34,7 +35,8 @@ private:
     struct Open {
         DataNode Node;
         YAML::anchor_t Anchor;
-        std::optional<DataNode> Key;  ///< In a map, the key whose value comes next.
+        std::optional<DataNode> Key;           ///< In a map, the key whose value comes next.
+        std::unordered_set<std::string> Keys;  ///< In a map, those given so far.
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
@@ -94,7 +96,7 @@ private:
         }
         Open& parent = _open.back();
         if (parent.Node.IsMap() && !parent.Key) {
-            if (parent.Node.Find(node.AsString())) node.Fail(fmt::format("{} is given twice", node._text));
+            if (!parent.Keys.insert(node.AsString()).second) node.Fail(fmt::format("{} is given twice", node._text));
             parent.Key = std::move(node);
         } else {
             parent.Node._items.push_back(std::move(node));

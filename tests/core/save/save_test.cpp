@@ -128,6 +128,64 @@ TEST_F(Saves, AnUnreadableRecordIsKeptOnceAndCostsNoOther) {
     }
 }
 
+TEST_F(Saves, ANumberOfAnotherKindIsResetAndTheFileKeptWithOneWarning) {
+    const struct {
+        const char *key, *value;
+    } cases[] = {
+        {"quorvil_skillpoints", "22.0"},
+        {"quorvil_skillpoints", "twenty-two"},
+        {"quorvil_last_level", "7.0"},
+        {"quorvil_hint_card", "yes"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        fs::remove_all(PlayerFolder());
+        Store("quorvil_hint_seen", "1");
+        Store(c.key, c.value);
+        const std::string edited = Files::Read(File());
+        const int warnings = CountLogged("save.json.unreadable");
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            Boot();
+        }
+        EXPECT_TRUE(Service<SaveManager>().WasHintShown("seen")) << c.value;
+        EXPECT_EQ(JsonPlayerPrefs(File(), false).GetString(c.key, "0"), "0") << c.value;
+        ASSERT_TRUE(fs::exists(File("save.json.unreadable"))) << c.value;
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), edited) << c.value;
+        EXPECT_EQ(CountLogged("save.json.unreadable") - warnings, 1) << c.value;
+    }
+}
+
+TEST_F(Saves, ARecordNestedTooDeeplyIsKeptAside) {
+    // Copied, as the statistics are, a value this deep would overflow the stack.
+    constexpr int Depth = 1'000'000;
+    Store("quorvil_last_level", "7");
+    Store("quorvil_save",
+          fmt::format(R"({{"GlobalStatistics": {}{}}})", std::string(Depth, '['), std::string(Depth, ']')));
+    const std::string edited = Files::Read(File());
+    const auto saves = Open();
+    EXPECT_EQ(saves->GetLastLevel(), 7);
+    EXPECT_TRUE(saves->IsLevelOpen(0));
+    EXPECT_EQ(Files::Read(File("save.json.unreadable")), edited);
+}
+
+TEST_F(Saves, AHugeSaveOpensInTimeInLineWithItsSize) {
+    // Read in time that grows with the square of their number, either of these would take the better part of an hour
+    // and end the test at its timeout. In line with it, both take a few seconds.
+    constexpr int Records = 2'000'000;
+    constexpr int Members = 1'000'000;
+    std::string levels = R"({"Levels": [{"Id": 5, "Open": true})";
+    for (int record = 1; record < Records; ++record) levels += ",{}";
+    Store("quorvil_save", levels + "]}");
+    std::string settings = "{";
+    for (int member = 0; member < Members; ++member) settings += fmt::format(R"("m{:07}": 0, )", member);
+    Store("quorvil_settings", settings + R"("Quality": 3})");
+
+    const auto saves = Open();
+    EXPECT_TRUE(saves->IsLevelOpen(5));
+    EXPECT_EQ(saves->Settings.Quality, 3);
+}
+
 TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
     // A folder in the way of the temporary file stops even root.
     const fs::path obstacle = File("save.json.tmp");

@@ -67,11 +67,11 @@ protected:
     }
 
     /// Nothing when the request fails.
-    std::optional<std::vector<LeaderboardEntry>> ReadBoard() {
+    std::optional<std::vector<LeaderboardEntry>> ReadBoard(std::string_view level = "level_12") {
         std::optional<std::vector<LeaderboardEntry>> board;
         bool failed = false;
         Provider().GetLeaderboardFriends(
-            &client, "level_12", [&](const auto& entries) { board = entries; }, [&] { failed = true; });
+            &client, level, [&](const auto& entries) { board = entries; }, [&] { failed = true; });
         EXPECT_FALSE(board || failed) << "answered at once";
         Provider().GetStore().Flush();
         EXPECT_NE(board.has_value(), failed);
@@ -131,6 +131,24 @@ TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart)
     StepSeconds(0.6f);
     EXPECT_THAT(Unlocked(), ElementsAre("A_REAL_HERO", "COLLECTOR", "TREASURER"));
     EXPECT_EQ(ReadBoard().value().at(0).Score, 42);
+}
+
+TEST_F(Stores, RecordsOfNoMissionAreKeptButPostNoScoreAndHoldBackNoAchievement) {
+    std::string levels;
+    for (int id = 0; id < Missions::Count; ++id) {
+        levels += fmt::format(R"({{"Id": {}, "Score": 42, "Finished": true, "Open": true, "Rating": 2}},)", id);
+    }
+    levels += R"({"Id": -7, "Score": 5, "Finished": true, "Open": true, "Rating": 2}, {"Id": 2147483647})";
+    JsonPlayerPrefs save(PlayerFolder() / "save.json", false);
+    save.SetString("quorvil_save", fmt::format(R"({{"Levels": [{}]}})", levels));
+    save.Save();
+
+    Boot();
+    StepSeconds(0.6f);
+    EXPECT_THAT(Unlocked(), ElementsAre("A_REAL_HERO"));
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 42);
+    for (const char* level : {"level_-7", "level_2147483647"}) EXPECT_TRUE(ReadBoard(level).value().empty()) << level;
+    EXPECT_TRUE(Service<SaveManager>().IsLevelOpen(-7));
 }
 
 TEST_F(Stores, AFileThatIsNotADatabaseIsKeptAsideOnceAndTheStoreStartsAfresh) {

@@ -142,5 +142,20 @@ TEST_F(Data, PreferencesSurviveARestartAndABrokenFile) {
     EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
 }
 
+TEST_F(Data, HalfAMillionPreferencesAreReadInTimeInLineWithTheirNumberAndOneGivenTwiceIsFound) {
+    // Each looked for among all before it, these keys would take the better part of an hour and end the test at its
+    // timeout. In line with their number, they take a few seconds.
+    constexpr int Keys = 500'000;
+    std::string text;
+    for (int key = 0; key < Keys; ++key) text += fmt::format("k{:06}: {}\n", key, key % 7);
+    Files::Replace(PlayerFolder() / "preferences.yaml", text);
+    EXPECT_EQ(Preferences::GetInt(fmt::format("k{:06}", Keys - 1), -1), (Keys - 1) % 7);
+
+    Files::Replace(PlayerFolder() / "preferences.yaml", "tab: 2\nsize: 1\ntab: 3\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
+    EXPECT_EQ(CountLogged("preferences.yaml:3: tab is given twice"), 1);
+}
+
 }  // namespace
 }  // namespace Engine
