@@ -1,6 +1,7 @@
 #include "engine/assets/preferences.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/assets/data_node.h"
@@ -16,12 +17,25 @@ struct PreferenceFile {
     std::map<std::string, int, std::less<>> Values;
 
     PreferenceFile() {
+        std::optional<std::string> text;
         try {
             if (!std::filesystem::exists(Path)) return;
-            const DataNode data = DataNode::Parse(Files::Read(Path), Path);
+            text = Files::Read(Path);
+            const DataNode data = DataNode::Parse(*text, Path);
             for (const DataNode& entry : data.AsMap()) Values[entry.Key()] = entry.AsInt();
         } catch (const std::exception& failure) {
-            Log::Warning("The preferences could not be read: {}", failure.what());
+            Log::Warning("The preferences could not be read: {}{}", failure.what(), KeptAside(text));
+        }
+    }
+
+    /// The next save writes over what could not be read, so that is copied first.
+    std::string KeptAside(const std::optional<std::string>& text) const {
+        if (!text) return "";
+        try {
+            return fmt::format(". The file was kept as {}",
+                               Files::WriteNew(Path.string() + ".unreadable", *text).string());
+        } catch (const std::exception& failure) {
+            return fmt::format(", nor kept aside: {}", failure.what());
         }
     }
 

@@ -140,6 +140,9 @@ TEST_F(Data, PreferencesSurviveARestartAndABrokenFile) {
     Files::Replace(PlayerFolder() / "preferences.yaml", "{{");
     Restart();
     EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
+    Preferences::SetInt("tab", 3);
+    EXPECT_EQ(Files::Read(PlayerFolder() / "preferences.yaml.unreadable"), "{{");
+    EXPECT_EQ(CountLogged("The file was kept as"), 1);
 }
 
 TEST_F(Data, HalfAMillionPreferencesAreReadInTimeInLineWithTheirNumberAndOneGivenTwiceIsFound) {
