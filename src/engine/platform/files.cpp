@@ -137,6 +137,9 @@ FileLock::FileLock(const fs::path& file)
     struct stat status {};
     if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         _refusal = "it is not a regular file";
+    } else if (status.st_nlink > 1) {
+        // A hard link leads to another's file as surely as a symbolic one.
+        _refusal = "it has other names";
     } else if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
         return;
     } else if (errno == EWOULDBLOCK) {

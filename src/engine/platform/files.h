@@ -38,8 +38,8 @@ private:
 /// held back.
 class FileLock {
 public:
-    /// A link is not followed. A path that is a link or anything but a regular file, or a file that cannot be opened
-    /// for writing or locked, is not held.
+    /// A link is not followed. A path that is a link or anything but a regular file, a file with other names (hard
+    /// links), or one that cannot be opened for writing or locked, is not held.
     explicit FileLock(const std::filesystem::path& file);
     FileLock(const FileLock&) = delete;
     ~FileLock();

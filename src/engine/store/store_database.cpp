@@ -108,7 +108,7 @@ void StoreDatabase::Open() {
     namespace fs = std::filesystem;
     std::error_code reportedByTheOpen;
     fs::create_directories(_file.parent_path(), reportedByTheOpen);
-    // SQLite would wait on a pipe for ever, and cannot tell a folder from a missing file.
+    // A pipe or a device is no place for scores, and SQLite cannot tell a folder from a missing file.
     const fs::file_status found = fs::status(_file, reportedByTheOpen);
     if (fs::exists(found) && !fs::is_regular_file(found)) Refuse("it is not a regular file");
     // In a sticky folder, Linux refuses to open another user's file for one who offers to create it. A new file is

@@ -242,6 +242,7 @@ TEST_F(Stores, APathThatIsALinkOrNoFileIsLeftAsItIsWithOneWarningAndTheGamePlays
         {"a link to notes", [&](const fs::path& store) { fs::create_symlink(notes, store); }},
         {"a link to a damaged database", [&](const fs::path& store) { fs::create_symlink(damaged, store); }},
         {"a link to nothing", [&](const fs::path& store) { fs::create_symlink(elsewhere / "missing", store); }},
+        {"a hard link to notes", [&](const fs::path& store) { fs::create_hard_link(notes, store); }},
         {"a folder", [](const fs::path& store) { fs::create_directory(store); }},
         {"a pipe", [](const fs::path& store) { ASSERT_EQ(mkfifo(store.c_str(), 0600), 0); }},
     };
