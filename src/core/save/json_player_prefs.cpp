@@ -26,7 +26,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) : _savePath(std::move(savePath)) {
     if (!std::filesystem::exists(_savePath)) return;
-    _asRead = _onDisk = Files::Read(_savePath);
+    _asRead = _onDisk = Files::Read(_savePath, &_permissions);
     if (Parse(_onDisk) || (encrypt && Parse(Decrypt(_onDisk).value_or("")))) return;
     KeepUnreadable("its content");
 }
@@ -45,7 +45,7 @@ bool JsonPlayerPrefs::Parse(std::string_view text) try {
 
 void JsonPlayerPrefs::KeepUnreadable(std::string_view what) {
     if (!_asRead) return;
-    const auto copy = Files::WriteNew(_savePath.string() + ".unreadable", *_asRead);
+    const auto copy = Files::WriteNew(_savePath.string() + ".unreadable", *_asRead, _permissions);
     _asRead.reset();
     Log::Warning("{}: {} cannot be read. The file was kept as {}", _savePath.string(), what, copy.string());
 }

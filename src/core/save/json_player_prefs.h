@@ -55,7 +55,8 @@ private:
     bool Parse(std::string_view text);
 
     std::filesystem::path _savePath;
-    std::optional<std::string> _asRead;  ///< Until it has been kept.
+    std::optional<std::string> _asRead;                                  ///< Until it has been kept.
+    std::filesystem::perms _permissions = std::filesystem::perms::none;  ///< Of the file read, for its copy.
     std::string _onDisk;
     bool _encrypt = false;
 };

@@ -18,22 +18,25 @@ struct PreferenceFile {
 
     PreferenceFile() {
         std::optional<std::string> text;
+        std::filesystem::perms permissions{};
         try {
             if (!std::filesystem::exists(Path)) return;
-            text = Files::Read(Path);
+            text = Files::Read(Path, &permissions);
             const DataNode data = DataNode::Parse(*text, Path);
             for (const DataNode& entry : data.AsMap()) Values[entry.Key()] = entry.AsInt();
         } catch (const std::exception& failure) {
-            Log::Warning("The preferences could not be read: {}{}", failure.what(), KeptAside(text));
+            Log::Warning("The preferences could not be read: {}{}", failure.what(), KeepAside(text, permissions));
         }
     }
 
-    /// The next save writes over what could not be read, so that is copied first.
-    std::string KeptAside(const std::optional<std::string>& text) const {
+    /// A later save would write over what could not be read, so that is copied first. The file is then written
+    /// afresh with what could be read, lest the next start find it unreadable again.
+    std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) const {
         if (!text) return "";
         try {
-            return fmt::format(". The file was kept as {}",
-                               Files::WriteNew(Path.string() + ".unreadable", *text).string());
+            const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
+            Save();
+            return fmt::format(". The file was kept as {}", copy.string());
         } catch (const std::exception& failure) {
             return fmt::format(", nor kept aside: {}", failure.what());
         }

@@ -87,9 +87,17 @@ fs::path WriteNewFile(const fs::path& path, std::string_view content, std::optio
 
 }  // namespace
 
-std::string Read(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+std::string Read(const fs::path& path, fs::perms* permissions) {
+    // Not blocking, so that opening a pipe does not wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) Fail("read", path);
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(EINVAL, std::generic_category(),
+                                fmt::format("cannot read {}, which is not a regular file", path.string()));
+    }
+    if (permissions) *permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask;
     return ReadRest(file.Number(), path);
 }
 
@@ -107,8 +115,9 @@ void Replace(const fs::path& path, std::string_view content) {
     SyncFolder(folder);
 }
 
-fs::path WriteNew(const fs::path& path, std::string_view content) {
-    return WriteNewFile(path, content, std::nullopt);
+fs::path WriteNew(const fs::path& path, std::string_view content, std::optional<fs::perms> permissions) {
+    if (!permissions) return WriteNewFile(path, content, std::nullopt);
+    return WriteNewFile(path, content, static_cast<mode_t>(*permissions & fs::perms::mask));
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

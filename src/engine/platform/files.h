@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,15 +9,19 @@
 // Failures throw std::system_error, whose message has the path and the reason.
 namespace Engine::Files {
 
-std::string Read(const std::filesystem::path& path);
+/// Refuses anything but a regular file, so that a pipe planted at the path cannot hold up the game. Gives the file's
+/// permissions through `permissions`, if asked.
+std::string Read(const std::filesystem::path& path, std::filesystem::perms* permissions = nullptr);
 
 /// Replaces a file's content so that a crash at any moment leaves the old content or the new: writes beside it, syncs
 /// and renames. Makes the folder if needed. A file has one writer at a time; see `FolderLock`.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its
-/// folder. Gives the name used.
-std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content);
+/// folder. Gives the name used. With `permissions` the file has just those, whatever the umask: a copy of a private
+/// file stays private.
+std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content,
+                               std::optional<std::filesystem::perms> permissions = std::nullopt);
 
 /// Claims a folder against other processes that ask for the same, until it is destroyed or its process ends in any way.
 class FolderLock {

@@ -2,6 +2,7 @@
 
 #include "core/content/level_data.h"
 #include "core/localization/localization_manager.h"
+#include "core/save/json.h"
 #include "core/save/save_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/files.h"
@@ -142,6 +143,7 @@ TEST_F(Saves, ANumberOfAnotherKindIsResetAndTheFileKeptWithOneWarning) {
         fs::remove_all(PlayerFolder());
         Store("quorvil_hint_seen", "1");
         Store(c.key, c.value);
+        fs::permissions(File(), fs::perms(0600));
         const std::string edited = Files::Read(File());
         const int warnings = CountLogged("save.json.unreadable");
         for (int start = 0; start < 2; ++start) {
@@ -152,7 +154,16 @@ TEST_F(Saves, ANumberOfAnotherKindIsResetAndTheFileKeptWithOneWarning) {
         EXPECT_EQ(JsonPlayerPrefs(File(), false).GetString(c.key, "0"), "0") << c.value;
         ASSERT_TRUE(fs::exists(File("save.json.unreadable"))) << c.value;
         EXPECT_EQ(Files::Read(File("save.json.unreadable")), edited) << c.value;
+        EXPECT_EQ(fs::status(File("save.json.unreadable")).permissions(), fs::perms(0600)) << c.value;
         EXPECT_EQ(CountLogged("save.json.unreadable") - warnings, 1) << c.value;
+    }
+}
+
+TEST(Json, ReadsAsTheLibraryDoesAKeyGivenTwiceIncluded) {
+    // A key given twice keeps its first place and takes its last value.
+    for (const char* text : {R"({"b": 1, "a": [2, {"c": 3, "c": 4}], "b": 5, "": null})",
+                             R"([18446744073709551615, -9223372036854775808, 1e300, "\u00e9\ud83d\ude00"])", "[]"}) {
+        EXPECT_EQ(WriteJson(ParseJson(text)), WriteJson(Json::parse(text))) << text;
     }
 }
 

@@ -138,7 +138,8 @@ TEST_F(Stores, RecordsOfNoMissionAreKeptButPostNoScoreAndHoldBackNoAchievement) 
     for (int id = 0; id < Missions::Count; ++id) {
         levels += fmt::format(R"({{"Id": {}, "Score": 42, "Finished": true, "Open": true, "Rating": 2}},)", id);
     }
-    levels += R"({"Id": -7, "Score": 5, "Finished": true, "Open": true, "Rating": 2}, {"Id": 2147483647})";
+    levels += R"({"Id": -7, "Score": 5, "Finished": true, "Open": true, "Rating": 2},
+                 {"Id": 2147483647, "Score": 6, "Finished": true, "Rating": 0})";
     JsonPlayerPrefs save(PlayerFolder() / "save.json", false);
     save.SetString("quorvil_save", fmt::format(R"({{"Levels": [{}]}})", levels));
     save.Save();

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/fields.h"
@@ -145,10 +147,35 @@ TEST_F(Data, PreferencesSurviveARestartAndABrokenFile) {
     EXPECT_EQ(CountLogged("The file was kept as"), 1);
 }
 
-TEST_F(Data, HalfAMillionPreferencesAreReadInTimeInLineWithTheirNumberAndOneGivenTwiceIsFound) {
-    // Each looked for among all before it, these keys would take the better part of an hour and end the test at its
-    // timeout. In line with their number, they take a few seconds.
-    constexpr int Keys = 500'000;
+TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeIsNotWaitedFor) {
+    // A link to a private file of the player's, in a folder that others may read.
+    const std::filesystem::path own = PlayerFolder() / "private" / "notes.yaml";
+    Files::Replace(own, "tab: 2\nsize: big\n");
+    std::filesystem::permissions(own, std::filesystem::perms(0600));
+    std::filesystem::create_symlink(own, PlayerFolder() / "preferences.yaml");
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("tab", 5), 2);
+        Preferences::SetInt("tab", 2);
+    }
+    const std::filesystem::path copy = PlayerFolder() / "preferences.yaml.unreadable";
+    EXPECT_EQ(Files::Read(copy), "tab: 2\nsize: big\n");
+    EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0600));
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".1"));
+    EXPECT_EQ(CountLogged("The file was kept as"), 1);
+    EXPECT_EQ(Files::Read(own), "tab: 2\nsize: big\n");
+
+    std::filesystem::remove(PlayerFolder() / "preferences.yaml");
+    ASSERT_EQ(mkfifo((PlayerFolder() / "preferences.yaml").c_str(), 0600), 0);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
+    EXPECT_EQ(CountLogged("which is not a regular file"), 1);
+}
+
+TEST_F(Data, AMillionPreferencesAreReadInTimeInLineWithTheirNumberAndOneGivenTwiceIsFound) {
+    // Each looked for among all before it, these keys would take over an hour and end the test at its timeout. In line
+    // with their number, they take a few seconds.
+    constexpr int Keys = 1'000'000;
     std::string text;
     for (int key = 0; key < Keys; ++key) text += fmt::format("k{:06}: {}\n", key, key % 7);
     Files::Replace(PlayerFolder() / "preferences.yaml", text);
