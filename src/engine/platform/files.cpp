@@ -71,20 +71,6 @@ std::string ReadRest(int descriptor, const fs::path& path) {
     }
 }
 
-/// The new file gets `mode` exactly, whatever the umask; without one the umask applies.
-fs::path WriteNewFile(const fs::path& path, std::string_view content, std::optional<mode_t> mode) {
-    for (int taken = 0;; ++taken) {
-        fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
-        // Open to its writer alone until it has its mode.
-        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0666);
-        if (!file.IsOpen() && errno == EEXIST) continue;
-        if (!file.IsOpen()) Fail("write", name);
-        if ((mode && fchmod(file.Number(), *mode) != 0) || !file.WriteAndSync(content)) RemoveAndFail(name, name);
-        SyncFolder(fs::absolute(name).parent_path());
-        return name;
-    }
-}
-
 }  // namespace
 
 std::string Read(const fs::path& path, fs::perms* permissions) {
@@ -116,8 +102,17 @@ void Replace(const fs::path& path, std::string_view content) {
 }
 
 fs::path WriteNew(const fs::path& path, std::string_view content, std::optional<fs::perms> permissions) {
-    if (!permissions) return WriteNewFile(path, content, std::nullopt);
-    return WriteNewFile(path, content, static_cast<mode_t>(*permissions & fs::perms::mask));
+    const auto mode = permissions ? std::optional(static_cast<mode_t>(*permissions & fs::perms::all)) : std::nullopt;
+    for (int taken = 0;; ++taken) {
+        fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
+        // Open to its writer alone until it has its mode.
+        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0666);
+        if (!file.IsOpen() && errno == EEXIST) continue;
+        if (!file.IsOpen()) Fail("write", name);
+        if ((mode && fchmod(file.Number(), *mode) != 0) || !file.WriteAndSync(content)) RemoveAndFail(name, name);
+        SyncFolder(fs::absolute(name).parent_path());
+        return name;
+    }
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
@@ -164,11 +159,10 @@ FileLock::~FileLock() {
 }
 
 fs::path FileLock::CopyAsideAndEmpty(const fs::path& aside) const {
-    constexpr mode_t PermissionBits = 0777;
     struct stat status {};
     if (fstat(_descriptor, &status) != 0) Fail("read", _file);
     // Nothing else reads through the descriptor, so it stands at the start.
-    fs::path copy = WriteNewFile(aside, ReadRest(_descriptor, _file), status.st_mode & PermissionBits);
+    fs::path copy = WriteNew(aside, ReadRest(_descriptor, _file), static_cast<fs::perms>(status.st_mode));
     if (ftruncate(_descriptor, 0) != 0 || fsync(_descriptor) != 0) Fail("empty", _file);
     return copy;
 }
