@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an include points up the layers, a library is used outside its folder, or headers include each other.
+# Fails when an include points up the layers, a library is used outside its folder, or headers include each other in a
+# circle.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 status=0
@@ -35,5 +36,5 @@ only_in engine/base 'spdlog'
 only_in core/save 'nlohmann|openssl'
 
 includes=$(grep -r --include='*.h' '^#include "' | sed -E 's/:#include "([^"]*)".*/ \1/')
-complain "headers include each other" "$(tsort <<<"$includes" 2>&1 >/dev/null)"
+complain "headers include each other in a circle" "$(tsort <<<"$includes" 2>&1 >/dev/null)"
 exit $status

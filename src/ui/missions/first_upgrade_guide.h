@@ -12,7 +12,7 @@ class FirstUpgradeGuide : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// The first mission is the last one won, and the tower has not been bought.
+    /// The first mission is the furthest one won, and the tower has not been bought but can be.
     bool IsDue() const;
     /// Covers the map and keeps the upgrade screen on its first tab.
     void StartTutorial();
