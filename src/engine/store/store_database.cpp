@@ -1,6 +1,12 @@
 #include "engine/store/store_database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -10,7 +16,11 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int LockWaitMilliseconds = 500;
+/// As SQLite would make it, before `ShareLikeItsFolder`.
+constexpr mode_t NewFileMode = 0644;
 
 /// SQLite's words for a file that holds something other than a database, or a damaged one, as against one that is
 /// busy or locked.
@@ -46,17 +56,21 @@ Verdict Judge(const std::filesystem::path& file) {
     }
 }
 
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
 /// Those who may write to the folder could replace the file anyway, so they may write to it too, whatever the umask.
-void ShareLikeItsFolder(const std::filesystem::path& file) {
-    using std::filesystem::perms;
+void ShareLikeItsFolder(int file, const fs::path& folder) {
+    using fs::perms;
     std::error_code error;
-    const perms folder = std::filesystem::status(file.parent_path(), error).permissions();
-    if (error) return;
-    perms shared = perms::none;
-    if ((folder & perms::group_write) != perms::none) shared |= perms::group_read | perms::group_write;
-    if ((folder & perms::others_write) != perms::none) shared |= perms::others_read | perms::others_write;
-    std::filesystem::permissions(file, shared,
-                                 std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, error);
+    const perms folderMode = fs::status(folder, error).permissions();
+    struct stat status {};
+    if (error || fstat(file, &status) != 0) return;
+    mode_t shared = 0;
+    if ((folderMode & perms::group_write) != perms::none) shared |= S_IRGRP | S_IWGRP;
+    if ((folderMode & perms::others_write) != perms::none) shared |= S_IROTH | S_IWOTH;
+    fchmod(file, (status.st_mode & ALLPERMS) | shared);
 }
 
 }  // namespace
@@ -105,24 +119,37 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
 }
 
 void StoreDatabase::Open() {
-    namespace fs = std::filesystem;
-    std::error_code reportedByTheOpen;
-    fs::create_directories(_file.parent_path(), reportedByTheOpen);
+    std::error_code reportedBelow;
+    fs::create_directories(_file.parent_path(), reportedBelow);
+    // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.
+    const fs::file_status named = fs::symlink_status(_file, reportedBelow);
+    if (!fs::exists(named)) MakeFile();
     // A pipe or a device is no place for scores, and SQLite cannot tell a folder from a missing file.
-    const fs::file_status found = fs::status(_file, reportedByTheOpen);
+    const fs::file_status found = fs::status(_file, reportedBelow);
+    if (fs::is_symlink(named) && !fs::exists(found)) Refuse("it is a link that leads nowhere");
     if (fs::exists(found) && !fs::is_regular_file(found)) Refuse("it is not a regular file");
-    // In a sticky folder, Linux refuses to open another user's file for one who offers to create it. A new file is
-    // made at the path itself, never where a link that appears there meanwhile leads.
-    const bool isNew = !fs::exists(fs::symlink_status(_file, reportedByTheOpen));
-    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
+    // Never offering to create it: in a sticky folder, Linux refuses to open another user's file for one who does.
+    // A file that is gone meanwhile is made by the next try.
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(_file.c_str(), &connection, flags, nullptr);
+    const int status = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     _connection.reset(connection);
     Check(status);
-    if (isNew) ShareLikeItsFolder(_file);
     // A board that cannot take this user's scores would only mislead.
     if (sqlite3_db_readonly(connection, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, LockWaitMilliseconds);
+}
+
+void StoreDatabase::MakeFile() {
+    // At the path itself, never where a link that appears there meanwhile leads.
+    const int made = open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
+    if (made < 0 && errno == EEXIST) return;  // Another game was first, and the file is judged as found.
+    if (made < 0) {
+        const int error = errno;
+        Refuse(fmt::format("it cannot be made ({})", Reason(error)));
+    }
+    ShareLikeItsFolder(made, _file.parent_path());
+    // Before SQLite opens the file, since closing it after would let go of SQLite's locks.
+    close(made);
 }
 
 void StoreDatabase::KeepUnreadable() {
@@ -222,11 +249,17 @@ void StoreDatabase::Refuse(std::string_view reason) const {
 void StoreDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     const std::string message = fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status));
+    const int error = _connection ? sqlite3_system_errno(_connection.get()) : 0;
     switch (status & 0xff) {  // The primary code, should SQLite give an extended one.
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: throw Unreadable(message);
         case SQLITE_BUSY:
         case SQLITE_LOCKED: throw StoreBusy(message);
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+            // SQLite's words do not tell a folder closed to this user from a disk that failed.
+            if (error != 0) throw std::runtime_error(fmt::format("{} ({})", message, Reason(error)));
+            [[fallthrough]];
         default: throw std::runtime_error(message);
     }
 }

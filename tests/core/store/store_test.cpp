@@ -45,6 +45,18 @@ std::map<fs::path, std::pair<std::string, fs::perms>> Snapshot(const std::vector
     return found;
 }
 
+/// Every mission won with a score of 42, which the game posts half a second after it starts.
+void WriteWonSave(const fs::path& folder) {
+    std::string levels;
+    for (int id = 0; id < Missions::Count; ++id) {
+        levels += fmt::format(R"({}{{"Id": {}, "Score": 42, "Finished": true, "Open": true, "Rating": 2}})",
+                              id == 0 ? "" : ",", id);
+    }
+    JsonPlayerPrefs save(folder / "save.json", false);
+    save.SetString("quorvil_save", fmt::format(R"({{"Levels": [{}]}})", levels));
+    save.Save();
+}
+
 int CountKeptAside(const fs::path& folder) {
     return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(folder), [](const auto& entry) {
         return entry.path().string().find(".unreadable") != std::string::npos;
@@ -58,9 +70,12 @@ protected:
     std::filesystem::path File() const { return PlayerFolder() / "store.sqlite"; }
 
     /// Starts the world afresh with its store in a folder of its own, at the path given back, for the test to make.
+    /// The folder is reached through a link, as one moved to another disk is.
     fs::path UseStoreIn(std::string_view folder) {
-        const fs::path store = PlayerFolder() / folder / "store.sqlite";
-        fs::create_directories(store.parent_path());
+        const fs::path linked = PlayerFolder() / "linked";
+        fs::create_directories(PlayerFolder() / "disk" / folder);
+        if (!fs::is_symlink(linked)) fs::create_symlink(PlayerFolder() / "disk", linked);
+        const fs::path store = linked / folder / "store.sqlite";
         setenv("QUORVIL_STORE", store.c_str(), 1);
         Restart();
         return store;
@@ -109,13 +124,57 @@ TEST_F(Stores, TwoUsersOfOneFileSeeEachOthersBestScores) {
 TEST_F(Stores, ANewFileCanBeWrittenByThoseWhoCanWriteToItsFolder) {
     using std::filesystem::perms;
     const struct { int folder, writers; } cases[] = {{0755, 0200}, {0775, 0220}, {01777, 0222}};
+    // Through a link, so that the mode is the folder's own.
+    fs::create_directories(PlayerFolder() / "disk");
+    fs::create_symlink(PlayerFolder() / "disk", PlayerFolder() / "linked");
     for (const auto& c : cases) {
-        const std::filesystem::path folder = PlayerFolder() / std::to_string(c.folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, perms(c.folder));
-        StoreDatabase(folder / "store.sqlite", "quorvil", "first").Transact([] {});
-        EXPECT_EQ(std::filesystem::status(folder / "store.sqlite").permissions() & perms(0222), perms(c.writers));
+        const std::string name = std::to_string(c.folder);
+        fs::create_directories(PlayerFolder() / "disk" / name);
+        fs::permissions(PlayerFolder() / "disk" / name, perms(c.folder));
+        const fs::path store = PlayerFolder() / "linked" / name / "store.sqlite";
+        StoreDatabase(store, "quorvil", "first").Transact([] {});
+        EXPECT_EQ(fs::status(store).permissions() & perms(0222), perms(c.writers)) << name;
     }
+}
+
+TEST_F(Stores, AStoreIsMadeInAFolderReachedThroughALinkAndTakesTheSavedScores) {
+    WriteWonSave(PlayerFolder());
+    const fs::path moved = PlayerFolder().parent_path() / "another disk";
+    const struct {
+        const char* name;
+        std::function<fs::path()> place;
+    } cases[] = {
+        {"named", [&] { return UseStoreIn("named"); }},
+        {"in the player's folder, moved to another disk and linked back",
+         [&] {
+             unsetenv("QUORVIL_STORE");
+             fs::rename(PlayerFolder(), moved);
+             fs::create_symlink(moved, PlayerFolder());
+             Restart();
+             return moved / "store.sqlite";
+         }},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = c.place();
+        Boot();
+        StepSeconds(0.6f);
+        const auto board = ReadBoard();
+        ASSERT_TRUE(board) << c.name;
+        EXPECT_EQ(board->at(0).Score, 42) << c.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << c.name;
+    }
+    EXPECT_EQ(CountWarnings("cannot be used"), 0);
+}
+
+TEST_F(Stores, AStoreThatCannotBeMadeIsWarnedOfOnceWithTheReason) {
+    Files::Replace(PlayerFolder() / "notes", "Buy milk.\n");
+    setenv("QUORVIL_STORE", (PlayerFolder() / "notes" / "store.sqlite").c_str(), 1);
+    Restart();
+    Boot();
+    EXPECT_FALSE(ReadBoard());
+    EXPECT_FALSE(ReadBoard());
+    EXPECT_EQ(CountWarnings("cannot be used: it cannot be made (Not a directory)"), 1);
+    EXPECT_EQ(CountLogged("unable to open"), 0);
 }
 
 TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart) {
