@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ranges>
 #include <stdexcept>
 #include <system_error>
 
@@ -73,6 +75,21 @@ void ShareLikeItsFolder(int file, const fs::path& folder) {
     fchmod(file, (status.st_mode & ALLPERMS) | shared);
 }
 
+/// Why the file that the connection holds is not the one that stands at the path under that one name, or nothing
+/// when it is. Looks without opening the file, since closing any descriptor of it would let go of SQLite's locks.
+std::optional<std::string> NotOwnFile(const fs::path& file, sqlite3* connection) {
+    struct stat named {};
+    struct stat held {};
+    // SQLite names the file that it holds by the path with every link on it followed.
+    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &held) != 0) {
+        return fmt::format("it cannot be looked at ({})", Reason(errno));
+    }
+    if (S_ISLNK(named.st_mode)) return "it is a link";
+    if (named.st_nlink > 1) return "it has other names";
+    if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) return "it was replaced while in use";
+    return std::nullopt;
+}
+
 }  // namespace
 
 StoreDatabase::StoreDatabase(std::filesystem::path file, std::string application, std::string user)
@@ -101,14 +118,7 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
     try {
         if (!_connection) Open();
         Run("BEGIN IMMEDIATE");
-        Run(R"(CREATE TABLE IF NOT EXISTS achievements (
-                   application TEXT, user TEXT, name TEXT,
-                   count INTEGER NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0,
-                   PRIMARY KEY (application, user, name)))");
-        Run(R"(CREATE TABLE IF NOT EXISTS scores (
-                   application TEXT, user TEXT, board TEXT, score INTEGER NOT NULL, achieved REAL NOT NULL,
-                   PRIMARY KEY (application, board, user)))");
-        CheckTables();
+        MakeTables();
         work();
         Run("COMMIT");
     } catch (...) {
@@ -171,20 +181,43 @@ void StoreDatabase::KeepUnreadable() {
                                     verdict == Verdict::Damaged ? "is damaged" : "is not a database", copy.string()));
 }
 
-void StoreDatabase::CheckTables() {
-    // A database of another program may have tables of these names, which are not to be written into.
+void StoreDatabase::MakeTables() {
     const struct {
         const char* Name;
         const char* Columns;
+        const char* Make;
     } ours[] = {
-        {"achievements", "application user name count unlocked"},
-        {"scores", "application user board score achieved"},
+        {"achievements", "application user name count unlocked",
+         R"(CREATE TABLE achievements (
+                application TEXT, user TEXT, name TEXT,
+                count INTEGER NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0,
+                PRIMARY KEY (application, user, name)))"},
+        {"scores", "application user board score achieved",
+         R"(CREATE TABLE scores (
+                application TEXT, user TEXT, board TEXT, score INTEGER NOT NULL, achieved REAL NOT NULL,
+                PRIMARY KEY (application, board, user)))"},
     };
-    for (const auto& table : ours) {
+    // All is judged before anything is written, under the transaction's lock, so that what is not to be changed is
+    // left byte for byte.
+    std::set<std::string> found;
+    Run("SELECT name FROM sqlite_schema", {}, [&](sqlite3_stmt* row) { found.insert(TextAt(row, 0)); });
+    const auto isThere = [&](const auto& table) { return found.contains(table.Name); };
+    if (found.empty()) {
+        // What a link leads to, or a file of other names, may be another's, who only made it.
+        if (const auto reason = NotOwnFile(_file, _connection.get())) {
+            Refuse(fmt::format("{}, and holds no store yet, so it is left as it is", *reason));
+        }
+    } else if (std::ranges::none_of(ours, isThere)) {
+        Refuse("it is another program's database, so it is left as it is");
+    }
+    for (const auto& table : ours | std::views::filter(isThere)) {
         std::string columns;
         Run("SELECT name FROM pragma_table_info(?3) ORDER BY cid", {table.Name},
             [&](sqlite3_stmt* row) { columns += (columns.empty() ? "" : " ") + TextAt(row, 0); });
         if (columns != table.Columns) Refuse(fmt::format("its table \"{}\" is another program's", table.Name));
+    }
+    for (const auto& table : ours) {
+        if (!isThere(table)) Run(table.Make);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "attacks/child_process.h"
 #include "core/save/save_manager.h"
 #include "core/store/oculus_provider.h"
 #include "engine/platform/files.h"
@@ -91,6 +93,19 @@ protected:
         Provider().GetStore().Flush();
         EXPECT_NE(board.has_value(), failed);
         return board;
+    }
+
+    /// Runs `act` in a child process, as a user with no rights of its own where this one is root, whom the modes of
+    /// files do not hold back. Gives the status of `waitpid`: 0 when `act` returned true.
+    int RunAsAnotherUser(const std::function<bool()>& act) const {
+        constexpr uid_t Nobody = 65534;
+        // The test's own folder is private to its user.
+        fs::permissions(PlayerFolder().parent_path(), fs::perms::others_exec, fs::perm_options::add);
+        return Attacks::RunInChild([&] {
+            const bool dropped =
+                geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
+            return dropped && act();
+        });
     }
 
     std::vector<std::string> Unlocked() {
@@ -329,6 +344,104 @@ TEST_F(Stores, APathThatIsALinkOrNoFileIsLeftAsItIsWithOneWarningAndTheGamePlays
     EXPECT_EQ(ReadBoard().value().size(), 2u);
     EXPECT_TRUE(fs::is_symlink(store));
     EXPECT_EQ(CountWarnings(store.string()), 0);
+}
+
+TEST_F(Stores, AnotherProgramsDatabaseIsLeftByteForByteWithOneWarningAndItsWritesAreNotKept) {
+    const fs::path app = PlayerFolder() / "elsewhere" / "app.sqlite";
+    fs::create_directories(app.parent_path());
+    Execute(app, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('Buy milk.')");
+    const auto before = Snapshot({app});
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& app, const fs::path& store);
+    } cases[] = {
+        {"a copy", [](const fs::path& app, const fs::path& store) { fs::copy_file(app, store); }},
+        {"a link", [](const fs::path& app, const fs::path& store) { fs::create_symlink(app, store); }},
+        {"a hard link", [](const fs::path& app, const fs::path& store) { fs::create_hard_link(app, store); }},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(app, store);
+        const auto found = Snapshot({store});
+        Boot();
+        std::vector<std::string> errors;
+        for (int again = 0; again < 2; ++again) {
+            GetStore().WriteScore(&client, "level_12", 700, [&](const std::string& error) { errors.push_back(error); });
+            EXPECT_FALSE(ReadBoard()) << c.name;
+        }
+        EXPECT_EQ(errors.size(), 2u) << c.name << ": a write that cannot be done here is not kept";
+        EXPECT_EQ(CountWarnings(store.string()), 1) << c.name;
+        EXPECT_EQ(CountWarnings(store.string() + " cannot be used: it is another program's database"), 1) << c.name;
+        EXPECT_TRUE(Snapshot({store}) == found) << c.name;
+        Restart();
+        EXPECT_EQ(CountWarnings("Not written"), 0) << c.name;
+    }
+    EXPECT_TRUE(Snapshot({app}) == before);
+    EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
+}
+
+TEST_F(Stores, AnEmptyFileIsMadeAStoreOnlyWhereItStandsAtTheStoresPathUnderOneName) {
+    const fs::path marker = PlayerFolder() / "elsewhere" / "marker";
+    fs::create_directories(marker.parent_path());
+    std::ofstream{marker};
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& marker, const fs::path& store);
+        bool becomesAStore;
+    } cases[] = {
+        {"an empty file", [](const fs::path&, const fs::path& store) { std::ofstream{store}; }, true},
+        {"a link", [](const fs::path& marker, const fs::path& store) { fs::create_symlink(marker, store); }, false},
+        {"a hard link", [](const fs::path& marker, const fs::path& store) { fs::create_hard_link(marker, store); },
+         false},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(marker, store);
+        Boot();
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        const auto board = ReadBoard();
+        EXPECT_EQ(board.has_value(), c.becomesAStore) << c.name;
+        EXPECT_EQ(board ? board->size() : 0u, c.becomesAStore ? 1u : 0u) << c.name;
+        EXPECT_EQ(ReadBoard().has_value(), c.becomesAStore) << c.name;
+        EXPECT_EQ(CountWarnings(store.string()), c.becomesAStore ? 0 : 1) << c.name;
+    }
+    EXPECT_EQ(fs::file_size(marker), 0u);
+    EXPECT_EQ(fs::hard_link_count(marker), 2u);
+}
+
+TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWhoDidNot) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play as a second user";
+    const auto housemate = [&](const fs::path& store, std::size_t entries) {
+        return RunAsAnotherUser([&] {
+            StoreDatabase theirs(store, "quorvil", "housemate");
+            std::size_t found = 0;
+            theirs.Transact([&] {
+                theirs.WriteScore("level_12", 500);
+                found = theirs.ReadBoard("level_12", 11).size();
+            });
+            return found == entries;
+        });
+    };
+    // Such as /tmp, here reached through a link.
+    const auto share = [&](std::string_view name) {
+        const fs::path store = UseStoreIn(name);
+        fs::permissions(store.parent_path(), fs::perms(01777));
+        return store;
+    };
+
+    const fs::path theirs = share("made by the housemate");
+    EXPECT_EQ(housemate(theirs, 1), 0);
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_EQ(ReadBoard().value().size(), 2u);
+
+    const fs::path mine = share("made by the player");
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_EQ(ReadBoard().value().size(), 1u);
+    Restart();
+    EXPECT_EQ(housemate(mine, 2), 0);
+    EXPECT_EQ(CountWarnings("cannot be used"), 0);
 }
 
 TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked) {
