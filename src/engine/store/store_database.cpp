@@ -62,6 +62,12 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
+/// A failure of the system is a refusal when it lasts until someone changes the file or its folder.
+[[noreturn]] void Fail(int error, const std::string& message) {
+    if (error == EACCES || error == EPERM || error == EROFS) throw StoreRefused(message);
+    throw std::runtime_error(message);
+}
+
 /// Those who may write to the folder could replace the file anyway, so they may write to it too, whatever the umask.
 void ShareLikeItsFolder(int file, const fs::path& folder) {
     using fs::perms;
@@ -155,7 +161,7 @@ void StoreDatabase::MakeFile() {
     if (made < 0 && errno == EEXIST) return;  // Another game was first, and the file is judged as found.
     if (made < 0) {
         const int error = errno;
-        Refuse(fmt::format("it cannot be made ({})", Reason(error)));
+        Fail(error, fmt::format("The store {} cannot be used: it cannot be made ({})", _file.string(), Reason(error)));
     }
     ShareLikeItsFolder(made, _file.parent_path());
     // Before SQLite opens the file, since closing it after would let go of SQLite's locks.
@@ -276,7 +282,7 @@ void StoreDatabase::Run(const char* sql, std::vector<Value> values, const RowRea
 }
 
 void StoreDatabase::Refuse(std::string_view reason) const {
-    throw std::runtime_error(fmt::format("The store {} cannot be used: {}", _file.string(), reason));
+    throw StoreRefused(fmt::format("The store {} cannot be used: {}", _file.string(), reason));
 }
 
 void StoreDatabase::Check(int status) const {
@@ -288,10 +294,11 @@ void StoreDatabase::Check(int status) const {
         case SQLITE_CORRUPT: throw Unreadable(message);
         case SQLITE_BUSY:
         case SQLITE_LOCKED: throw StoreBusy(message);
+        case SQLITE_READONLY: throw StoreRefused(message);
         case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
             // SQLite's words do not tell a folder closed to this user from a disk that failed.
-            if (error != 0) throw std::runtime_error(fmt::format("{} ({})", message, Reason(error)));
+            if (error != 0) Fail(error, fmt::format("{} ({})", message, Reason(error)));
             [[fallthrough]];
         default: throw std::runtime_error(message);
     }

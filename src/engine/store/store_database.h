@@ -30,6 +30,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by a transaction that found what stands at the path no store, or closed to this user's writes, so that
+/// trying the same again is no use until someone changes it. Any other failure, such as a full disk, may pass.
+class StoreRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One user's view of a store file. Every call blocks on the disk, and throws when the file cannot be used.
 class StoreDatabase {
 public:
@@ -43,7 +50,7 @@ public:
     ///   game does that, the transaction fails as on a busy file.
     /// - An empty file, or a database without tables, is made a store only where it stands under no other name.
     /// - A link or a hard link to a store is used as the store.
-    /// - Anything else is left byte for byte, and the transaction fails: another program's
+    /// - Anything else is left byte for byte, and the transaction fails with `StoreRefused`: another program's
     ///   database, whose tables are not the store's, wherever it stands; a link or a file of other names that holds
     ///   no store; anything but a regular file.
     void Transact(const std::function<void()>& work);

@@ -2,9 +2,11 @@
 
 #include <grp.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -58,6 +60,26 @@ void WriteWonSave(const fs::path& folder) {
     save.SetString("quorvil_save", fmt::format(R"({{"Levels": [{}]}})", levels));
     save.Save();
 }
+
+/// While it lasts, no file of this process can grow: every write that would make one longer fails, as on a full disk.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        rlimit none = _limit;
+        none.rlim_cur = 0;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    }
+    NoRoomToWrite(const NoRoomToWrite&) = delete;
+    ~NoRoomToWrite() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _limit{};
+    void (*_signal)(int);
+};
 
 int CountKeptAside(const fs::path& folder) {
     return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(folder), [](const auto& entry) {
@@ -470,6 +492,36 @@ TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked
     StepSeconds(Store::MostSecondsBetweenTries);
     GetStore().Flush();
     EXPECT_EQ(replies.size(), 3u);
+}
+
+TEST_F(Stores, WritesThatFailOnTheDiskAreKeptTriedAgainAndNamedAtTheEnd) {
+    Boot();
+    std::vector<std::string> replies;
+    const auto reply = [&](std::string name) {
+        return
+            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    };
+    GetStore().AddCount(&client, "TREASURER", 4000, reply("before"));
+    GetStore().Flush();
+    {
+        const NoRoomToWrite full;
+        GetStore().AddCount(&client, "TREASURER", 998, reply("while full"));
+        GetStore().Flush();
+    }
+    EXPECT_THAT(replies, ElementsAre("before"));
+    EXPECT_EQ(CountWarnings("cannot be used: disk I/O error"), 1);
+
+    GetStore().AddCount(&client, "TREASURER", 1, reply("after"));
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre("before", "while full", "after"));
+    EXPECT_THAT(Unlocked(), ElementsAre("TREASURER"));
+
+    {
+        const NoRoomToWrite full;
+        GetStore().AddCount(&client, "WHO_NEEDS_THESE_TURRETS", 1, reply("at the end"));
+        EndWorld();
+    }
+    EXPECT_EQ(CountWarnings("disk I/O error (File too large). Not written: 1 towards WHO_NEEDS_THESE_TURRETS"), 1);
 }
 
 TEST_F(Stores, AGameStartedWhileAnotherHoldsTheFileKnowsItsPlayer) {
