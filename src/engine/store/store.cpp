@@ -17,9 +17,6 @@ namespace Engine {
 namespace {
 
 constexpr float FirstSecondsBetweenTries = 1;
-/// Quitting waits no longer than this for the kept writes, besides the try that is out by then, which SQLite lets
-/// wait for half a second on a busy file.
-constexpr auto MostWaitAtTheEnd = std::chrono::seconds(2);
 constexpr auto BetweenTriesAtTheEnd = std::chrono::milliseconds(100);
 
 std::string LoginName() {

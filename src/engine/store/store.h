@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -33,6 +34,9 @@ public:
 
     /// The longest wait between two tries of the kept writes, in seconds of real time.
     static constexpr float MostSecondsBetweenTries = 30;
+    /// The longest that quitting tries the kept writes again, besides the try that is out by then, which SQLite lets
+    /// wait for half a second on a busy file.
+    static constexpr auto MostWaitAtTheEnd = std::chrono::seconds(2);
 
     /// `countTargets` has the count at which each counted achievement unlocks.
     Store(std::string application, std::map<std::string, int> countTargets);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -540,7 +541,10 @@ TEST_F(Stores, AtTheEndWritesThatAnotherGameStillHoldsUpAreGivenUpWithAWarning) 
     theirs.Transact([&] {
         Provider().AddToLeaderBoards("level_12", 700, 2);
         Provider().OpenAchievement("ONE_PUNCH");
+        const auto quitting = std::chrono::steady_clock::now();
         Restart();
+        // Well short of the wait between two tries, and enough for the slowest machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - quitting, 4 * Store::MostWaitAtTheEnd);
     });
     EXPECT_EQ(CountWarnings("the score 700 on level_12, the achievement ONE_PUNCH"), 1);
     Boot();
@@ -583,6 +587,31 @@ TEST_F(Stores, AStoreThatCannotTakeWritesSaysSoOnceAndIsLeftAsItIs) {
         EXPECT_EQ(CountWarnings(store.string()), 1) << c.name;
         EXPECT_TRUE(Files::Read(store) == bytes) << c.name;
     }
+    EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
+}
+
+TEST_F(Stores, AStoreThatThePlayerMayOnlyReadSaysSoOnceAndIsLeftAsItIs) {
+    const fs::path store = UseStoreIn("read only");
+    StoreDatabase(store, "quorvil", "housemate").Transact([] {});
+    fs::permissions(store, fs::perms(0444));
+    const std::string bytes = Files::Read(store);
+    const int status = RunAsAnotherUser([&] {
+        StoreDatabase mine(store, "quorvil", "player");
+        int refused = 0;
+        for (int again = 0; again < 2; ++again) {
+            try {
+                mine.Transact([&] { mine.WriteScore("level_12", 700); });
+            } catch (const StoreRefused&) {
+                ++refused;
+            }
+        }
+        const std::vector<std::string> warnings = mine.TakeWarnings();
+        if (refused == 2 && warnings.size() == 1 && warnings[0].find("readonly") != std::string::npos) return true;
+        for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+        return false;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Files::Read(store) == bytes);
     EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
 }
 
