@@ -58,6 +58,10 @@ Verdict Judge(const std::filesystem::path& file) {
     }
 }
 
+std::string Unusable(const fs::path& file, std::string_view reason) {
+    return fmt::format("The store {} cannot be used: {}", file.string(), reason);
+}
+
 std::string Reason(int error) {
     return std::generic_category().message(error);
 }
@@ -135,10 +139,14 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
 }
 
 void StoreDatabase::Open() {
+    std::error_code folder;
+    fs::create_directories(_file.parent_path(), folder);
     std::error_code reportedBelow;
-    fs::create_directories(_file.parent_path(), reportedBelow);
-    // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.
     const fs::file_status named = fs::symlink_status(_file, reportedBelow);
+    if (!fs::exists(named) && folder) {
+        Fail(folder.value(), Unusable(_file, fmt::format("its folder cannot be made ({})", Reason(folder.value()))));
+    }
+    // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.
     if (!fs::exists(named)) MakeFile();
     // A pipe or a device is no place for scores, and SQLite cannot tell a folder from a missing file.
     const fs::file_status found = fs::status(_file, reportedBelow);
@@ -161,7 +169,7 @@ void StoreDatabase::MakeFile() {
     if (made < 0 && errno == EEXIST) return;  // Another game was first, and the file is judged as found.
     if (made < 0) {
         const int error = errno;
-        Fail(error, fmt::format("The store {} cannot be used: it cannot be made ({})", _file.string(), Reason(error)));
+        Fail(error, Unusable(_file, fmt::format("it cannot be made ({})", Reason(error))));
     }
     ShareLikeItsFolder(made, _file.parent_path());
     // Before SQLite opens the file, since closing it after would let go of SQLite's locks.
@@ -282,12 +290,12 @@ void StoreDatabase::Run(const char* sql, std::vector<Value> values, const RowRea
 }
 
 void StoreDatabase::Refuse(std::string_view reason) const {
-    throw StoreRefused(fmt::format("The store {} cannot be used: {}", _file.string(), reason));
+    throw StoreRefused(Unusable(_file, reason));
 }
 
 void StoreDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    const std::string message = fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status));
+    const std::string message = Unusable(_file, sqlite3_errstr(status));
     const int error = _connection ? sqlite3_system_errno(_connection.get()) : 0;
     switch (status & 0xff) {  // The primary code, should SQLite give an extended one.
         case SQLITE_NOTADB:

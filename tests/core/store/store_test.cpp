@@ -206,12 +206,21 @@ TEST_F(Stores, AStoreIsMadeInAFolderReachedThroughALinkAndTakesTheSavedScores) {
 
 TEST_F(Stores, AStoreThatCannotBeMadeIsWarnedOfOnceWithTheReason) {
     Files::Replace(PlayerFolder() / "notes", "Buy milk.\n");
-    setenv("QUORVIL_STORE", (PlayerFolder() / "notes" / "store.sqlite").c_str(), 1);
-    Restart();
-    Boot();
-    EXPECT_FALSE(ReadBoard());
-    EXPECT_FALSE(ReadBoard());
-    EXPECT_EQ(CountWarnings("cannot be used: it cannot be made (Not a directory)"), 1);
+    const struct {
+        fs::path store;
+        const char* reason;
+    } cases[] = {
+        {PlayerFolder() / "notes" / "store.sqlite", "its folder cannot be made (Not a directory)"},
+        {PlayerFolder() / std::string(300, 's'), "it cannot be made (File name too long)"},
+    };
+    for (const auto& c : cases) {
+        setenv("QUORVIL_STORE", c.store.c_str(), 1);
+        Restart();
+        Boot();
+        EXPECT_FALSE(ReadBoard()) << c.reason;
+        EXPECT_FALSE(ReadBoard()) << c.reason;
+        EXPECT_EQ(CountWarnings(fmt::format("{} cannot be used: {}", c.store.string(), c.reason)), 1) << c.reason;
+    }
     EXPECT_EQ(CountLogged("unable to open"), 0);
 }
 
