@@ -66,9 +66,11 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
-/// A failure of the system is a refusal when it lasts until someone changes the file or its folder.
+/// A failure of the system is a refusal when it lasts until someone changes the file or its folder: a path that
+/// cannot lead to a file, or one closed to this user.
 [[noreturn]] void Fail(int error, const std::string& message) {
-    if (error == EACCES || error == EPERM || error == EROFS) throw StoreRefused(message);
+    const int lasting[] = {ENOTDIR, ENAMETOOLONG, ELOOP, EACCES, EPERM, EROFS};
+    if (std::ranges::find(lasting, error) != std::end(lasting)) throw StoreRefused(message);
     throw std::runtime_error(message);
 }
 

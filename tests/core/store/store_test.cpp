@@ -217,11 +217,14 @@ TEST_F(Stores, AStoreThatCannotBeMadeIsWarnedOfOnceWithTheReason) {
         setenv("QUORVIL_STORE", c.store.c_str(), 1);
         Restart();
         Boot();
+        Provider().AddToLeaderBoards("level_12", 700, 2);
         EXPECT_FALSE(ReadBoard()) << c.reason;
         EXPECT_FALSE(ReadBoard()) << c.reason;
         EXPECT_EQ(CountWarnings(fmt::format("{} cannot be used: {}", c.store.string(), c.reason)), 1) << c.reason;
     }
+    Restart();
     EXPECT_EQ(CountLogged("unable to open"), 0);
+    EXPECT_EQ(CountWarnings("Not written"), 0) << "a write was kept for a path that cannot lead to a store";
 }
 
 TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart) {
