@@ -17,9 +17,6 @@ namespace Engine {
 namespace {
 
 constexpr float FirstSecondsBetweenTries = 1;
-/// Quitting waits no longer than this for another game to let go of the file, besides the try that is out by then,
-/// which SQLite lets wait for half a second.
-constexpr auto MostWaitAtTheEnd = std::chrono::seconds(2);
 constexpr auto BetweenTriesAtTheEnd = std::chrono::milliseconds(100);
 
 std::string LoginName() {
@@ -45,7 +42,8 @@ Store::~Store() {
     for (auto* requests : {&_batch, &_waiting}) {
         for (Request& request : *requests) request.Owner = nullptr;
     }
-    // Quitting must not hang on another game that keeps the file: the kept writes get the tries that fit a short wait.
+    // Quitting must not hang on another game that keeps the file, or on a full disk: the kept writes get the tries
+    // that fit a short wait.
     const auto giveUp = std::chrono::steady_clock::now() + MostWaitAtTheEnd;
     Flush();
     while (!_waiting.empty() && std::chrono::steady_clock::now() < giveUp) {
@@ -56,7 +54,7 @@ Store::~Store() {
     if (_waiting.empty()) return;
     std::string changes;
     for (const Request& request : _waiting) changes += (changes.empty() ? "" : ", ") + request.Change;
-    Log::Warning("{}. Not written: {}", _busy, changes);
+    Log::Warning("{}. Not written: {}", _failure, changes);
 }
 
 template <class T, class Query>
@@ -110,7 +108,7 @@ void Store::ReadUnlocked(const Tracked* owner, Callback<std::vector<std::string>
 
 void Store::Flush() {
     if (_outcome.valid()) FinishBatch();
-    // Not again once busy, lest a reply that asks anew keep it going.
+    // Not again once a try has failed, lest a reply that asks anew keep it going.
     while (CanStart()) {
         StartBatch();
         if (FinishBatch()) return;
@@ -138,10 +136,10 @@ void Store::StartBatch() {
                 }
             });
             return {};
-        } catch (const StoreBusy& failure) {
-            return {failure.what(), true};
-        } catch (const std::exception& failure) {
+        } catch (const StoreRefused& failure) {
             return {failure.what()};
+        } catch (const std::exception& failure) {
+            return {failure.what(), true};
         }
     });
 }
@@ -151,20 +149,20 @@ bool Store::FinishBatch() {
     for (const std::string& warning : _database.TakeWarnings()) Log::Warning("{}", warning);
     std::vector<Request> kept;
     for (Request& request : std::exchange(_batch, {})) {
-        if (outcome.Busy && !request.Change.empty()) {
+        if (outcome.KeepsWrites && !request.Change.empty()) {
             kept.push_back(std::move(request));
         } else if (request.Owner) {
             Guarded(request.Owner, [&] { request.Reply(outcome.Error); });
         }
     }
-    if (!outcome.Busy) {
+    if (!outcome.KeepsWrites) {
         _secondsBetweenTries = 0;
         return false;
     }
     // Before what the replies have asked for, so that the writes keep their order.
     _waiting.insert(_waiting.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
     _kept = kept.size();
-    _busy = outcome.Error;
+    _failure = outcome.Error;
     _secondsBetweenTries = std::clamp(_secondsBetweenTries * 2, FirstSecondsBetweenTries, MostSecondsBetweenTries);
     _nextTry = Deadline(_secondsBetweenTries, TimeKind::Real);
     return true;

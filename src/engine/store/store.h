@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -19,18 +20,23 @@ struct StoreReply {
 /// a household can share one. The user is the system's login, and the file's other users are their friends.
 ///
 /// The disk is left to another thread. A reply comes in a later frame, unless its owner is gone by then, and once.
-/// A write that finds the file held by another game is kept and tried again, ever less often, together with what is
-/// asked later and in the order asked, and replied to once it is done; a read is answered at once with the failure.
-/// What has been asked for is written before the store ends, unless another game holds the file even then: the store
-/// gives up after a few seconds, with a warning that names what was not written.
+/// A write that fails, because another game holds the file or for any reason that may pass, such as a full disk, is
+/// kept and tried again, ever less often, together with what is asked later and in the order asked, and replied to
+/// once it is done; a read is answered at once with the failure. What has been asked for is written before the store
+/// ends, unless it still fails then: the store gives up after a few seconds, with a warning that names what was not
+/// written. A write that the file refuses as it stands (`StoreRefused`) is answered at once with the failure, of
+/// which the log has one warning, so that it neither holds up quitting nor fills the log.
 class Store : public Tracked {
 public:
     template <class T>
     using Callback = std::function<void(const StoreReply<T>&)>;
     using Done = std::function<void(const std::string& error)>;
 
-    /// The longest wait between two tries of the writes that found the file busy, in seconds of real time.
+    /// The longest wait between two tries of the kept writes, in seconds of real time.
     static constexpr float MostSecondsBetweenTries = 30;
+    /// The longest that quitting tries the kept writes again, besides the try that is out by then, which SQLite lets
+    /// wait for half a second on a busy file.
+    static constexpr auto MostWaitAtTheEnd = std::chrono::seconds(2);
 
     /// `countTargets` has the count at which each counted achievement unlocks.
     Store(std::string application, std::map<std::string, int> countTargets);
@@ -44,8 +50,8 @@ public:
     void ReadBoard(const Tracked* owner, std::string board, int count, Callback<std::vector<StoreEntry>> reply);
     void ReadUnlocked(const Tracked* owner, Callback<std::vector<std::string>> reply);
 
-    /// Waits for the disk and makes every reply now, but for the writes that the file was too busy to take, which wait
-    /// for their next try. For tests, whose stepped clock would outrun any disk.
+    /// Waits for the disk and makes every reply now, but for the writes kept from a failed try, which wait for their
+    /// next. For tests, whose stepped clock would outrun any disk.
     void Flush();
 
 private:
@@ -57,7 +63,7 @@ private:
     };
     struct Outcome {
         std::string Error;  ///< Empty on success.
-        bool Busy = false;
+        bool KeepsWrites = false;
     };
 
     template <class T, class Query>
@@ -66,17 +72,17 @@ private:
     void Poll();
     bool CanStart() const;
     void StartBatch();
-    /// Whether the file was busy.
+    /// Whether the batch failed and its writes were kept.
     bool FinishBatch();
 
     std::string _user;
     std::map<std::string, int> _countTargets;
     StoreDatabase _database;
-    std::vector<Request> _waiting;   ///< The writes kept from a busy file come first.
+    std::vector<Request> _waiting;   ///< The writes kept from a failed try come first.
     std::size_t _kept = 0;           ///< How many of those wait for `_nextTry`.
-    float _secondsBetweenTries = 0;  ///< Real time, doubled by each try that finds the file busy; 0 once one is not.
+    float _secondsBetweenTries = 0;  ///< Real time, doubled by each try that fails; 0 once one does not.
     Deadline _nextTry;
-    std::string _busy;              ///< The failure of the last try that found the file busy.
+    std::string _failure;           ///< Of the last try whose writes were kept.
     std::vector<Request> _batch;    ///< One transaction, so that a locked file costs one wait however many ask.
     std::future<Outcome> _outcome;  ///< Valid while a batch is out.
 };

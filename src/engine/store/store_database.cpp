@@ -1,6 +1,14 @@
 #include "engine/store/store_database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ranges>
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -10,7 +18,11 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int LockWaitMilliseconds = 500;
+/// As SQLite would make it, before `ShareLikeItsFolder`.
+constexpr mode_t NewFileMode = 0644;
 
 /// SQLite's words for a file that holds something other than a database, or a damaged one, as against one that is
 /// busy or locked.
@@ -46,17 +58,48 @@ Verdict Judge(const std::filesystem::path& file) {
     }
 }
 
+std::string Unusable(const fs::path& file, std::string_view reason) {
+    return fmt::format("The store {} cannot be used: {}", file.string(), reason);
+}
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+/// A failure of the system is a refusal when it lasts until someone changes the file or its folder: a path that
+/// cannot lead to a file, or one closed to this user.
+[[noreturn]] void Fail(int error, const std::string& message) {
+    const int lasting[] = {ENOTDIR, ENAMETOOLONG, ELOOP, EACCES, EPERM, EROFS};
+    if (std::ranges::find(lasting, error) != std::end(lasting)) throw StoreRefused(message);
+    throw std::runtime_error(message);
+}
+
 /// Those who may write to the folder could replace the file anyway, so they may write to it too, whatever the umask.
-void ShareLikeItsFolder(const std::filesystem::path& file) {
-    using std::filesystem::perms;
+void ShareLikeItsFolder(int file, const fs::path& folder) {
+    using fs::perms;
     std::error_code error;
-    const perms folder = std::filesystem::status(file.parent_path(), error).permissions();
-    if (error) return;
-    perms shared = perms::none;
-    if ((folder & perms::group_write) != perms::none) shared |= perms::group_read | perms::group_write;
-    if ((folder & perms::others_write) != perms::none) shared |= perms::others_read | perms::others_write;
-    std::filesystem::permissions(file, shared,
-                                 std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, error);
+    const perms folderMode = fs::status(folder, error).permissions();
+    struct stat status {};
+    if (error || fstat(file, &status) != 0) return;
+    mode_t shared = 0;
+    if ((folderMode & perms::group_write) != perms::none) shared |= S_IRGRP | S_IWGRP;
+    if ((folderMode & perms::others_write) != perms::none) shared |= S_IROTH | S_IWOTH;
+    fchmod(file, (status.st_mode & ALLPERMS) | shared);
+}
+
+/// Why the file that the connection holds is not the one that stands at the path under that one name, or nothing
+/// when it is. Looks without opening the file, since closing any descriptor of it would let go of SQLite's locks.
+std::optional<std::string> NotOwnFile(const fs::path& file, sqlite3* connection) {
+    struct stat named {};
+    struct stat held {};
+    // SQLite names the file that it holds by the path with every link on it followed.
+    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &held) != 0) {
+        return fmt::format("it cannot be looked at ({})", Reason(errno));
+    }
+    if (S_ISLNK(named.st_mode)) return "it is a link";
+    if (named.st_nlink > 1) return "it has other names";
+    if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) return "it was replaced while in use";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -87,14 +130,7 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
     try {
         if (!_connection) Open();
         Run("BEGIN IMMEDIATE");
-        Run(R"(CREATE TABLE IF NOT EXISTS achievements (
-                   application TEXT, user TEXT, name TEXT,
-                   count INTEGER NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0,
-                   PRIMARY KEY (application, user, name)))");
-        Run(R"(CREATE TABLE IF NOT EXISTS scores (
-                   application TEXT, user TEXT, board TEXT, score INTEGER NOT NULL, achieved REAL NOT NULL,
-                   PRIMARY KEY (application, board, user)))");
-        CheckTables();
+        MakeTables();
         work();
         Run("COMMIT");
     } catch (...) {
@@ -105,24 +141,41 @@ void StoreDatabase::TransactOnce(const std::function<void()>& work) {
 }
 
 void StoreDatabase::Open() {
-    namespace fs = std::filesystem;
-    std::error_code reportedByTheOpen;
-    fs::create_directories(_file.parent_path(), reportedByTheOpen);
+    std::error_code folder;
+    fs::create_directories(_file.parent_path(), folder);
+    std::error_code reportedBelow;
+    const fs::file_status named = fs::symlink_status(_file, reportedBelow);
+    if (!fs::exists(named) && folder) {
+        Fail(folder.value(), Unusable(_file, fmt::format("its folder cannot be made ({})", Reason(folder.value()))));
+    }
+    // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.
+    if (!fs::exists(named)) MakeFile();
     // A pipe or a device is no place for scores, and SQLite cannot tell a folder from a missing file.
-    const fs::file_status found = fs::status(_file, reportedByTheOpen);
+    const fs::file_status found = fs::status(_file, reportedBelow);
+    if (fs::is_symlink(named) && !fs::exists(found)) Refuse("it is a link that leads nowhere");
     if (fs::exists(found) && !fs::is_regular_file(found)) Refuse("it is not a regular file");
-    // In a sticky folder, Linux refuses to open another user's file for one who offers to create it. A new file is
-    // made at the path itself, never where a link that appears there meanwhile leads.
-    const bool isNew = !fs::exists(fs::symlink_status(_file, reportedByTheOpen));
-    const int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW : 0);
+    // Never offering to create it: in a sticky folder, Linux refuses to open another user's file for one who does.
+    // A file that is gone meanwhile is made by the next try.
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(_file.c_str(), &connection, flags, nullptr);
+    const int status = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     _connection.reset(connection);
     Check(status);
-    if (isNew) ShareLikeItsFolder(_file);
     // A board that cannot take this user's scores would only mislead.
     if (sqlite3_db_readonly(connection, "main")) Check(SQLITE_READONLY);
     sqlite3_busy_timeout(connection, LockWaitMilliseconds);
+}
+
+void StoreDatabase::MakeFile() {
+    // At the path itself, never where a link that appears there meanwhile leads.
+    const int made = open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
+    if (made < 0 && errno == EEXIST) return;  // Another game was first, and the file is judged as found.
+    if (made < 0) {
+        const int error = errno;
+        Fail(error, Unusable(_file, fmt::format("it cannot be made ({})", Reason(error))));
+    }
+    ShareLikeItsFolder(made, _file.parent_path());
+    // Before SQLite opens the file, since closing it after would let go of SQLite's locks.
+    close(made);
 }
 
 void StoreDatabase::KeepUnreadable() {
@@ -144,20 +197,43 @@ void StoreDatabase::KeepUnreadable() {
                                     verdict == Verdict::Damaged ? "is damaged" : "is not a database", copy.string()));
 }
 
-void StoreDatabase::CheckTables() {
-    // A database of another program may have tables of these names, which are not to be written into.
+void StoreDatabase::MakeTables() {
     const struct {
         const char* Name;
         const char* Columns;
+        const char* Make;
     } ours[] = {
-        {"achievements", "application user name count unlocked"},
-        {"scores", "application user board score achieved"},
+        {"achievements", "application user name count unlocked",
+         R"(CREATE TABLE achievements (
+                application TEXT, user TEXT, name TEXT,
+                count INTEGER NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0,
+                PRIMARY KEY (application, user, name)))"},
+        {"scores", "application user board score achieved",
+         R"(CREATE TABLE scores (
+                application TEXT, user TEXT, board TEXT, score INTEGER NOT NULL, achieved REAL NOT NULL,
+                PRIMARY KEY (application, board, user)))"},
     };
-    for (const auto& table : ours) {
+    // All is judged before anything is written, under the transaction's lock, so that what is not to be changed is
+    // left byte for byte.
+    std::set<std::string> found;
+    Run("SELECT name FROM sqlite_schema", {}, [&](sqlite3_stmt* row) { found.insert(TextAt(row, 0)); });
+    const auto isThere = [&](const auto& table) { return found.contains(table.Name); };
+    if (found.empty()) {
+        // What a link leads to, or a file of other names, may be another's, who only made it.
+        if (const auto reason = NotOwnFile(_file, _connection.get())) {
+            Refuse(fmt::format("{}, and holds no store yet, so it is left as it is", *reason));
+        }
+    } else if (std::ranges::none_of(ours, isThere)) {
+        Refuse("it is another program's database, so it is left as it is");
+    }
+    for (const auto& table : ours | std::views::filter(isThere)) {
         std::string columns;
         Run("SELECT name FROM pragma_table_info(?3) ORDER BY cid", {table.Name},
             [&](sqlite3_stmt* row) { columns += (columns.empty() ? "" : " ") + TextAt(row, 0); });
         if (columns != table.Columns) Refuse(fmt::format("its table \"{}\" is another program's", table.Name));
+    }
+    for (const auto& table : ours) {
+        if (!isThere(table)) Run(table.Make);
     }
 }
 
@@ -216,17 +292,24 @@ void StoreDatabase::Run(const char* sql, std::vector<Value> values, const RowRea
 }
 
 void StoreDatabase::Refuse(std::string_view reason) const {
-    throw std::runtime_error(fmt::format("The store {} cannot be used: {}", _file.string(), reason));
+    throw StoreRefused(Unusable(_file, reason));
 }
 
 void StoreDatabase::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    const std::string message = fmt::format("The store {} cannot be used: {}", _file.string(), sqlite3_errstr(status));
+    const std::string message = Unusable(_file, sqlite3_errstr(status));
+    const int error = _connection ? sqlite3_system_errno(_connection.get()) : 0;
     switch (status & 0xff) {  // The primary code, should SQLite give an extended one.
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: throw Unreadable(message);
         case SQLITE_BUSY:
         case SQLITE_LOCKED: throw StoreBusy(message);
+        case SQLITE_READONLY: throw StoreRefused(message);
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+            // SQLite's words do not tell a folder closed to this user from a disk that failed.
+            if (error != 0) Fail(error, fmt::format("{} ({})", message, Reason(error)));
+            [[fallthrough]];
         default: throw std::runtime_error(message);
     }
 }

@@ -30,15 +30,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by a transaction that found what stands at the path no store, or closed to this user's writes, so that
+/// trying the same again is no use until someone changes it. Any other failure, such as a full disk, may pass.
+class StoreRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One user's view of a store file. Every call blocks on the disk, and throws when the file cannot be used.
 class StoreDatabase {
 public:
     StoreDatabase(std::filesystem::path file, std::string application, std::string user);
 
-    /// Runs `work` as one transaction. All the calls below belong inside one. A regular file that is not a database,
-    /// or a damaged one, is copied to its name followed by ".unreadable" (or ".unreadable.1", ... when that is taken)
-    /// and emptied, and the work then runs on an empty store; while another game does that, the transaction fails
-    /// as on a busy file. A link, or anything but a regular file, is never changed: the transaction fails.
+    /// Runs `work` as one transaction. All the calls below belong inside one. What stands at the path is judged by its
+    /// own name, whatever links lead to its folder, and before anything is written:
+    /// - Where nothing stands, a file is made there, never where a link that appears meanwhile leads.
+    /// - A regular file that is not a database, or a damaged one, is copied to its name followed by ".unreadable" (or
+    ///   ".unreadable.1", ... when that is taken) and emptied, and the work then runs on an empty store; while another
+    ///   game does that, the transaction fails as on a busy file.
+    /// - An empty file, or a database without tables, is made a store only where it stands under no other name.
+    /// - A link or a hard link to a store is used as the store.
+    /// - Anything else is left byte for byte, and the transaction fails with `StoreRefused`: another program's
+    ///   database, whose tables are not the store's, wherever it stands; a link or a file of other names that holds
+    ///   no store; anything but a regular file.
     void Transact(const std::function<void()>& work);
     /// What transactions have put right, or found that only the player can put right, since the last call, worded for
     /// the log. Each reason to refuse the file is given once. Not logged here, since transactions may run on any
@@ -61,7 +75,8 @@ private:
 
     void TransactOnce(const std::function<void()>& work);
     void Open();
-    void CheckTables();
+    void MakeFile();
+    void MakeTables();
     void KeepUnreadable();
     [[noreturn]] void Refuse(std::string_view reason) const;
     /// ?1 is the application, ?2 the user, and `values` follow from ?3.

@@ -1,13 +1,18 @@
 #include "engine/store/store.h"
 
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
 
+#include "attacks/child_process.h"
 #include "core/save/save_manager.h"
 #include "core/store/oculus_provider.h"
 #include "engine/platform/files.h"
@@ -45,6 +50,38 @@ std::map<fs::path, std::pair<std::string, fs::perms>> Snapshot(const std::vector
     return found;
 }
 
+/// Every mission won with a score of 42, which the game posts half a second after it starts.
+void WriteWonSave(const fs::path& folder) {
+    std::string levels;
+    for (int id = 0; id < Missions::Count; ++id) {
+        levels += fmt::format(R"({}{{"Id": {}, "Score": 42, "Finished": true, "Open": true, "Rating": 2}})",
+                              id == 0 ? "" : ",", id);
+    }
+    JsonPlayerPrefs save(folder / "save.json", false);
+    save.SetString("quorvil_save", fmt::format(R"({{"Levels": [{}]}})", levels));
+    save.Save();
+}
+
+/// While it lasts, no file of this process can grow: every write that would make one longer fails, as on a full disk.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        rlimit none = _limit;
+        none.rlim_cur = 0;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    }
+    NoRoomToWrite(const NoRoomToWrite&) = delete;
+    ~NoRoomToWrite() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _limit{};
+    void (*_signal)(int);
+};
+
 int CountKeptAside(const fs::path& folder) {
     return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(folder), [](const auto& entry) {
         return entry.path().string().find(".unreadable") != std::string::npos;
@@ -58,9 +95,12 @@ protected:
     std::filesystem::path File() const { return PlayerFolder() / "store.sqlite"; }
 
     /// Starts the world afresh with its store in a folder of its own, at the path given back, for the test to make.
+    /// The folder is reached through a link, as one moved to another disk is.
     fs::path UseStoreIn(std::string_view folder) {
-        const fs::path store = PlayerFolder() / folder / "store.sqlite";
-        fs::create_directories(store.parent_path());
+        const fs::path linked = PlayerFolder() / "linked";
+        fs::create_directories(PlayerFolder() / "disk" / folder);
+        if (!fs::is_symlink(linked)) fs::create_symlink(PlayerFolder() / "disk", linked);
+        const fs::path store = linked / folder / "store.sqlite";
         setenv("QUORVIL_STORE", store.c_str(), 1);
         Restart();
         return store;
@@ -76,6 +116,19 @@ protected:
         Provider().GetStore().Flush();
         EXPECT_NE(board.has_value(), failed);
         return board;
+    }
+
+    /// Runs `act` in a child process, as a user with no rights of its own where this one is root, whom the modes of
+    /// files do not hold back. Gives the status of `waitpid`: 0 when `act` returned true.
+    int RunAsAnotherUser(const std::function<bool()>& act) const {
+        constexpr uid_t Nobody = 65534;
+        // The test's own folder is private to its user.
+        fs::permissions(PlayerFolder().parent_path(), fs::perms::others_exec, fs::perm_options::add);
+        return Attacks::RunInChild([&] {
+            const bool dropped =
+                geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
+            return dropped && act();
+        });
     }
 
     std::vector<std::string> Unlocked() {
@@ -109,13 +162,69 @@ TEST_F(Stores, TwoUsersOfOneFileSeeEachOthersBestScores) {
 TEST_F(Stores, ANewFileCanBeWrittenByThoseWhoCanWriteToItsFolder) {
     using std::filesystem::perms;
     const struct { int folder, writers; } cases[] = {{0755, 0200}, {0775, 0220}, {01777, 0222}};
+    // Through a link, so that the mode is the folder's own.
+    fs::create_directories(PlayerFolder() / "disk");
+    fs::create_symlink(PlayerFolder() / "disk", PlayerFolder() / "linked");
     for (const auto& c : cases) {
-        const std::filesystem::path folder = PlayerFolder() / std::to_string(c.folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, perms(c.folder));
-        StoreDatabase(folder / "store.sqlite", "quorvil", "first").Transact([] {});
-        EXPECT_EQ(std::filesystem::status(folder / "store.sqlite").permissions() & perms(0222), perms(c.writers));
+        const std::string name = std::to_string(c.folder);
+        fs::create_directories(PlayerFolder() / "disk" / name);
+        fs::permissions(PlayerFolder() / "disk" / name, perms(c.folder));
+        const fs::path store = PlayerFolder() / "linked" / name / "store.sqlite";
+        StoreDatabase(store, "quorvil", "first").Transact([] {});
+        EXPECT_EQ(fs::status(store).permissions() & perms(0222), perms(c.writers)) << name;
     }
+}
+
+TEST_F(Stores, AStoreIsMadeInAFolderReachedThroughALinkAndTakesTheSavedScores) {
+    WriteWonSave(PlayerFolder());
+    const fs::path moved = PlayerFolder().parent_path() / "another disk";
+    const struct {
+        const char* name;
+        std::function<fs::path()> place;
+    } cases[] = {
+        {"named", [&] { return UseStoreIn("named"); }},
+        {"in the player's folder, moved to another disk and linked back",
+         [&] {
+             unsetenv("QUORVIL_STORE");
+             fs::rename(PlayerFolder(), moved);
+             fs::create_symlink(moved, PlayerFolder());
+             Restart();
+             return moved / "store.sqlite";
+         }},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = c.place();
+        Boot();
+        StepSeconds(0.6f);
+        const auto board = ReadBoard();
+        ASSERT_TRUE(board) << c.name;
+        EXPECT_EQ(board->at(0).Score, 42) << c.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store))) << c.name;
+    }
+    EXPECT_EQ(CountWarnings("cannot be used"), 0);
+}
+
+TEST_F(Stores, AStoreThatCannotBeMadeIsWarnedOfOnceWithTheReason) {
+    Files::Replace(PlayerFolder() / "notes", "Buy milk.\n");
+    const struct {
+        fs::path store;
+        const char* reason;
+    } cases[] = {
+        {PlayerFolder() / "notes" / "store.sqlite", "its folder cannot be made (Not a directory)"},
+        {PlayerFolder() / std::string(300, 's'), "it cannot be made (File name too long)"},
+    };
+    for (const auto& c : cases) {
+        setenv("QUORVIL_STORE", c.store.c_str(), 1);
+        Restart();
+        Boot();
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        EXPECT_FALSE(ReadBoard()) << c.reason;
+        EXPECT_FALSE(ReadBoard()) << c.reason;
+        EXPECT_EQ(CountWarnings(fmt::format("{} cannot be used: {}", c.store.string(), c.reason)), 1) << c.reason;
+    }
+    Restart();
+    EXPECT_EQ(CountLogged("unable to open"), 0);
+    EXPECT_EQ(CountWarnings("Not written"), 0) << "a write was kept for a path that cannot lead to a store";
 }
 
 TEST_F(Stores, CountsUnlockAtTheirTargetsAndTheWholeProgressIsCheckedAtTheStart) {
@@ -272,6 +381,104 @@ TEST_F(Stores, APathThatIsALinkOrNoFileIsLeftAsItIsWithOneWarningAndTheGamePlays
     EXPECT_EQ(CountWarnings(store.string()), 0);
 }
 
+TEST_F(Stores, AnotherProgramsDatabaseIsLeftByteForByteWithOneWarningAndItsWritesAreNotKept) {
+    const fs::path app = PlayerFolder() / "elsewhere" / "app.sqlite";
+    fs::create_directories(app.parent_path());
+    Execute(app, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('Buy milk.')");
+    const auto before = Snapshot({app});
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& app, const fs::path& store);
+    } cases[] = {
+        {"a copy", [](const fs::path& app, const fs::path& store) { fs::copy_file(app, store); }},
+        {"a link", [](const fs::path& app, const fs::path& store) { fs::create_symlink(app, store); }},
+        {"a hard link", [](const fs::path& app, const fs::path& store) { fs::create_hard_link(app, store); }},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(app, store);
+        const auto found = Snapshot({store});
+        Boot();
+        std::vector<std::string> errors;
+        for (int again = 0; again < 2; ++again) {
+            GetStore().WriteScore(&client, "level_12", 700, [&](const std::string& error) { errors.push_back(error); });
+            EXPECT_FALSE(ReadBoard()) << c.name;
+        }
+        EXPECT_EQ(errors.size(), 2u) << c.name << ": a write that cannot be done here is not kept";
+        EXPECT_EQ(CountWarnings(store.string()), 1) << c.name;
+        EXPECT_EQ(CountWarnings(store.string() + " cannot be used: it is another program's database"), 1) << c.name;
+        EXPECT_TRUE(Snapshot({store}) == found) << c.name;
+        Restart();
+        EXPECT_EQ(CountWarnings("Not written"), 0) << c.name;
+    }
+    EXPECT_TRUE(Snapshot({app}) == before);
+    EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
+}
+
+TEST_F(Stores, AnEmptyFileIsMadeAStoreOnlyWhereItStandsAtTheStoresPathUnderOneName) {
+    const fs::path marker = PlayerFolder() / "elsewhere" / "marker";
+    fs::create_directories(marker.parent_path());
+    std::ofstream{marker};
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& marker, const fs::path& store);
+        bool becomesAStore;
+    } cases[] = {
+        {"an empty file", [](const fs::path&, const fs::path& store) { std::ofstream{store}; }, true},
+        {"a link", [](const fs::path& marker, const fs::path& store) { fs::create_symlink(marker, store); }, false},
+        {"a hard link", [](const fs::path& marker, const fs::path& store) { fs::create_hard_link(marker, store); },
+         false},
+    };
+    for (const auto& c : cases) {
+        const fs::path store = UseStoreIn(c.name);
+        c.make(marker, store);
+        Boot();
+        Provider().AddToLeaderBoards("level_12", 700, 2);
+        const auto board = ReadBoard();
+        EXPECT_EQ(board.has_value(), c.becomesAStore) << c.name;
+        EXPECT_EQ(board ? board->size() : 0u, c.becomesAStore ? 1u : 0u) << c.name;
+        EXPECT_EQ(ReadBoard().has_value(), c.becomesAStore) << c.name;
+        EXPECT_EQ(CountWarnings(store.string()), c.becomesAStore ? 0 : 1) << c.name;
+    }
+    EXPECT_EQ(fs::file_size(marker), 0u);
+    EXPECT_EQ(fs::hard_link_count(marker), 2u);
+}
+
+TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWhoDidNot) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play as a second user";
+    const auto housemate = [&](const fs::path& store, std::size_t entries) {
+        return RunAsAnotherUser([&] {
+            StoreDatabase theirs(store, "quorvil", "housemate");
+            std::size_t found = 0;
+            theirs.Transact([&] {
+                theirs.WriteScore("level_12", 500);
+                found = theirs.ReadBoard("level_12", 11).size();
+            });
+            return found == entries;
+        });
+    };
+    // Such as /tmp, here reached through a link.
+    const auto share = [&](std::string_view name) {
+        const fs::path store = UseStoreIn(name);
+        fs::permissions(store.parent_path(), fs::perms(01777));
+        return store;
+    };
+
+    const fs::path theirs = share("made by the housemate");
+    EXPECT_EQ(housemate(theirs, 1), 0);
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_EQ(ReadBoard().value().size(), 2u);
+
+    const fs::path mine = share("made by the player");
+    Boot();
+    Provider().AddToLeaderBoards("level_12", 700, 2);
+    EXPECT_EQ(ReadBoard().value().size(), 1u);
+    Restart();
+    EXPECT_EQ(housemate(mine, 2), 0);
+    EXPECT_EQ(CountWarnings("cannot be used"), 0);
+}
+
 TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked) {
     Boot();
     std::vector<std::string> replies;
@@ -300,6 +507,36 @@ TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked
     EXPECT_EQ(replies.size(), 3u);
 }
 
+TEST_F(Stores, WritesThatFailOnTheDiskAreKeptTriedAgainAndNamedAtTheEnd) {
+    Boot();
+    std::vector<std::string> replies;
+    const auto reply = [&](std::string name) {
+        return
+            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    };
+    GetStore().AddCount(&client, "TREASURER", 4000, reply("before"));
+    GetStore().Flush();
+    {
+        const NoRoomToWrite full;
+        GetStore().AddCount(&client, "TREASURER", 998, reply("while full"));
+        GetStore().Flush();
+    }
+    EXPECT_THAT(replies, ElementsAre("before"));
+    EXPECT_EQ(CountWarnings("cannot be used: disk I/O error"), 1);
+
+    GetStore().AddCount(&client, "TREASURER", 1, reply("after"));
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre("before", "while full", "after"));
+    EXPECT_THAT(Unlocked(), ElementsAre("TREASURER"));
+
+    {
+        const NoRoomToWrite full;
+        GetStore().AddCount(&client, "WHO_NEEDS_THESE_TURRETS", 1, reply("at the end"));
+        EndWorld();
+    }
+    EXPECT_EQ(CountWarnings("disk I/O error (File too large). Not written: 1 towards WHO_NEEDS_THESE_TURRETS"), 1);
+}
+
 TEST_F(Stores, AGameStartedWhileAnotherHoldsTheFileKnowsItsPlayer) {
     StoreDatabase theirs(File(), "quorvil", "housemate");
     theirs.Transact([&] {
@@ -316,7 +553,10 @@ TEST_F(Stores, AtTheEndWritesThatAnotherGameStillHoldsUpAreGivenUpWithAWarning) 
     theirs.Transact([&] {
         Provider().AddToLeaderBoards("level_12", 700, 2);
         Provider().OpenAchievement("ONE_PUNCH");
+        const auto quitting = std::chrono::steady_clock::now();
         Restart();
+        // Well short of the wait between two tries, and enough for the slowest machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - quitting, 4 * Store::MostWaitAtTheEnd);
     });
     EXPECT_EQ(CountWarnings("the score 700 on level_12, the achievement ONE_PUNCH"), 1);
     Boot();
@@ -359,6 +599,31 @@ TEST_F(Stores, AStoreThatCannotTakeWritesSaysSoOnceAndIsLeftAsItIs) {
         EXPECT_EQ(CountWarnings(store.string()), 1) << c.name;
         EXPECT_TRUE(Files::Read(store) == bytes) << c.name;
     }
+    EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
+}
+
+TEST_F(Stores, AStoreThatThePlayerMayOnlyReadSaysSoOnceAndIsLeftAsItIs) {
+    const fs::path store = UseStoreIn("read only");
+    StoreDatabase(store, "quorvil", "housemate").Transact([] {});
+    fs::permissions(store, fs::perms(0444));
+    const std::string bytes = Files::Read(store);
+    const int status = RunAsAnotherUser([&] {
+        StoreDatabase mine(store, "quorvil", "player");
+        int refused = 0;
+        for (int again = 0; again < 2; ++again) {
+            try {
+                mine.Transact([&] { mine.WriteScore("level_12", 700); });
+            } catch (const StoreRefused&) {
+                ++refused;
+            }
+        }
+        const std::vector<std::string> warnings = mine.TakeWarnings();
+        if (refused == 2 && warnings.size() == 1 && warnings[0].find("readonly") != std::string::npos) return true;
+        for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+        return false;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Files::Read(store) == bytes);
     EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
 }
 
