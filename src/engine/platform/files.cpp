@@ -23,6 +23,17 @@ namespace fs = std::filesystem;
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
 }
 
+/// A failure that its message says all about, where the error number's own words would mislead.
+class Refusal : public std::system_error {
+public:
+    Refusal(int error, std::string message)
+        : std::system_error(error, std::generic_category()), _message(std::move(message)) {}
+    const char* what() const noexcept override { return _message.c_str(); }
+
+private:
+    std::string _message;
+};
+
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags, mode_t mode = 0666)
@@ -80,8 +91,7 @@ std::string Read(const fs::path& path, fs::perms* permissions) {
     struct stat status {};
     if (fstat(file.Number(), &status) != 0) Fail("read", path);
     if (!S_ISREG(status.st_mode)) {
-        throw std::system_error(EINVAL, std::generic_category(),
-                                fmt::format("cannot read {}, which is not a regular file", path.string()));
+        throw Refusal(EINVAL, fmt::format("cannot read {}, which is not a regular file", path.string()));
     }
     if (permissions) *permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask;
     return ReadRest(file.Number(), path);
