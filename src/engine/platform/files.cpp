@@ -38,7 +38,7 @@ class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags, mode_t mode = 0666)
         : _number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
-    Descriptor(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
     ~Descriptor() {
         if (IsOpen()) close(_number);
     }
@@ -64,6 +64,22 @@ private:
     const int error = errno;
     unlink(incomplete.c_str());
     Fail("write", path, error);
+}
+
+/// Makes a file where nothing stood, and never through a link planted at the name. It is open to its writer alone
+/// until it has `mode`; without one it has what the umask leaves. Closed, with `errno` set, if it cannot be made.
+/// `path` is for the message of a later failure.
+Descriptor MakeNew(const fs::path& name, std::optional<mode_t> mode, const fs::path& path) {
+    Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode ? 0600 : 0666);
+    if (file.IsOpen() && mode && fchmod(file.Number(), *mode) != 0) RemoveAndFail(name, path);
+    return file;
+}
+
+/// The permissions of a file, or nothing where none stands.
+std::optional<mode_t> ModeOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return status.st_mode & static_cast<mode_t>(fs::perms::all);
 }
 
 /// Makes the names in a folder survive a power cut, as far as its file system lets a folder be synced.
@@ -103,11 +119,14 @@ void Replace(const fs::path& path, std::string_view content) {
     fs::create_directories(folder, error);
     if (error) Fail("write", path, error.value());
 
-    // Always the same name, so that the next write clears away what a crash has left.
+    // Always the same name, so that the next write clears away what a crash has left. Whatever stands there is only
+    // a name taken away: a link, a second name of another file or a pipe is neither written into nor waited on, and
+    // a folder fails the write rather than lose what it holds.
     const fs::path aside = path.string() + ".tmp";
-    const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen()) Fail("write", path);
-    if (!file.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
+    if (unlink(aside.c_str()) != 0 && errno != ENOENT) Fail("write", aside);
+    const Descriptor temporary = MakeNew(aside, ModeOf(path), path);
+    if (!temporary.IsOpen()) Fail("write", path);
+    if (!temporary.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
     SyncFolder(folder);
 }
 
@@ -115,11 +134,10 @@ fs::path WriteNew(const fs::path& path, std::string_view content, std::optional<
     const auto mode = permissions ? std::optional(static_cast<mode_t>(*permissions & fs::perms::all)) : std::nullopt;
     for (int taken = 0;; ++taken) {
         fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
-        // Open to its writer alone until it has its mode.
-        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0666);
+        const Descriptor file = MakeNew(name, mode, name);
         if (!file.IsOpen() && errno == EEXIST) continue;
         if (!file.IsOpen()) Fail("write", name);
-        if ((mode && fchmod(file.Number(), *mode) != 0) || !file.WriteAndSync(content)) RemoveAndFail(name, name);
+        if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
         SyncFolder(fs::absolute(name).parent_path());
         return name;
     }

@@ -14,7 +14,8 @@ namespace Engine::Files {
 std::string Read(const std::filesystem::path& path, std::filesystem::perms* permissions = nullptr);
 
 /// Replaces a file's content so that a crash at any moment leaves the old content or the new: writes beside it, syncs
-/// and renames. Makes the folder if needed. A file has one writer at a time; see `FolderLock`.
+/// and renames. The new content has the old one's permissions. Makes the folder if needed. A file has one writer at a
+/// time; see `FolderLock`.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its

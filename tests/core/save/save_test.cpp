@@ -206,13 +206,13 @@ TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
     Service<SaveManager>().Save();
     EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
     Service<SaveManager>().OpenLevel(3);
-    EXPECT_TRUE(TakeError(File().string() + ": Is a directory"));
+    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
     EXPECT_EQ(Files::Read(File()), before);
 
     Restart();
     fs::remove(File());
     QVProjectContext::Load();
-    EXPECT_TRUE(TakeError(File().string() + ": Is a directory"));
+    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
     EXPECT_NE(World::ExitCode(), 0);
 }
 

@@ -35,6 +35,92 @@ protected:
     static bool IsThere(const fs::path& name) { return fs::exists(fs::symlink_status(name)); }
 };
 
+TEST_F(PlayerFiles, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaitedOn) {
+    enum class Planted { Link, HardLink, LinkToNothing, Pipe, Folder };
+    const struct {
+        const char* name;
+        Planted planted;
+    } cases[] = {
+        {"link", Planted::Link}, {"hard-link", Planted::HardLink}, {"link-to-nothing", Planted::LinkToNothing},
+        {"pipe", Planted::Pipe}, {"folder", Planted::Folder},
+    };
+    for (const bool linked : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = fmt::format("{}{}", c.name, linked ? "-in-a-linked-folder" : "");
+            const fs::path folder = Folder(name, linked);
+            const fs::path save = folder / "save.json";
+            const fs::path aside = folder / "save.json.tmp";
+            const fs::path victim = PlayerFolder() / name / "victim";
+            const fs::path nowhere = PlayerFolder() / name / "nowhere";
+            Write(save, "old\n");
+            Write(victim, "the victim's\n");
+            int reader = -1;
+            switch (c.planted) {
+                case Planted::Link: fs::create_symlink(victim, aside); break;
+                case Planted::HardLink: fs::create_hard_link(victim, aside); break;
+                case Planted::LinkToNothing: fs::create_symlink(nowhere, aside); break;
+                case Planted::Pipe:
+                    ASSERT_EQ(mkfifo(aside.c_str(), 0600), 0);
+                    // Held open, so that a write into the pipe fails the test rather than hang it.
+                    reader = open(aside.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                    break;
+                case Planted::Folder:
+                    fs::create_directories(aside);
+                    Write(aside / "kept", "kept\n");
+                    break;
+            }
+
+            if (c.planted == Planted::Folder) {
+                EXPECT_THAT([&] { Files::Replace(save, "new\n"); },
+                            ThrowsMessage<std::system_error>(HasSubstr(aside.string() + ": Is a directory")));
+                EXPECT_EQ(Files::Read(save), "old\n") << name;
+                EXPECT_EQ(Files::Read(aside / "kept"), "kept\n") << name;
+                continue;
+            }
+            Files::Replace(save, "new\n");
+            EXPECT_EQ(Files::Read(save), "new\n") << name;
+            EXPECT_EQ(fs::symlink_status(save).type(), fs::file_type::regular) << name;
+            EXPECT_EQ(Files::Read(victim), "the victim's\n") << name;
+            EXPECT_FALSE(IsThere(nowhere)) << name;
+            EXPECT_FALSE(IsThere(aside)) << name;
+            if (reader >= 0) {
+                char byte = 0;
+                EXPECT_EQ(read(reader, &byte, 1), 0) << name;
+                close(reader);
+            }
+        }
+    }
+}
+
+TEST_F(PlayerFiles, NewContentKeepsThePermissionsOfTheOld) {
+    const struct {
+        std::optional<fs::perms> before;
+        mode_t umask;
+        fs::perms after;
+    } cases[] = {
+        {fs::perms(0600), 022, fs::perms(0600)},
+        {fs::perms(0640), 077, fs::perms(0640)},
+        {fs::perms(0664), 022, fs::perms(0664)},
+        {std::nullopt, 022, fs::perms(0644)},  // A first save, as any new file.
+        {std::nullopt, 077, fs::perms(0600)},
+    };
+    int number = 0;
+    for (const bool linked : {false, true}) {
+        for (const auto& c : cases) {
+            const fs::path save = Folder(fmt::format("case-{}", ++number), linked) / "save.json";
+            if (c.before) {
+                Write(save, "old\n");
+                fs::permissions(save, *c.before);
+            }
+            const mode_t umaskBefore = umask(c.umask);
+            Files::Replace(save, "new\n");
+            umask(umaskBefore);
+            EXPECT_EQ(Permissions(save), c.after) << number;
+            EXPECT_EQ(Files::Read(save), "new\n") << number;
+        }
+    }
+}
+
 TEST_F(PlayerFiles, AReadThatCannotBeDoneSaysWhy) {
     for (const bool linked : {false, true}) {
         const fs::path folder = Folder(linked ? "linked" : "plain", linked);
