@@ -74,6 +74,15 @@ void WorldTest::LoadScene(std::string_view name, std::string_view yaml) {
     Scenes::Load(std::string(name));
 }
 
+fs::path WorldTest::ClearPlayerFolder(bool linked) const {
+    const fs::path moved = _folder / "moved-player";
+    fs::remove_all(PlayerFolder());
+    fs::remove_all(moved);
+    fs::create_directories(linked ? moved : PlayerFolder());
+    if (linked) fs::create_directory_symlink(moved, PlayerFolder());
+    return linked ? moved : PlayerFolder();
+}
+
 int WorldTest::CountLogged(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(_log, Contains(text)));
 }

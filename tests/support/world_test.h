@@ -41,6 +41,9 @@ protected:
     /// Loads a scene given as text.
     void LoadScene(std::string_view name, std::string_view yaml);
     std::filesystem::path PlayerFolder() const { return _folder / "player"; }
+    /// Empties the player's folder. With `linked` it is moved elsewhere and linked back, as a data folder moved to
+    /// another disk is. Gives the folder itself.
+    std::filesystem::path ClearPlayerFolder(bool linked = false) const;
 
     /// How many lines of the log, at any level, contain the text.
     int CountLogged(std::string_view text) const;

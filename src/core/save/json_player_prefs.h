@@ -18,7 +18,7 @@ public:
     };
 
     /// `encrypt` permits deciphering a file that is not plain JSON. One that cannot be read either way is kept under
-    /// another name, and the store starts empty.
+    /// another name, and the store starts empty. A link that leads nowhere throws, as a file that cannot be read does.
     JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt);
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
@@ -32,7 +32,8 @@ public:
     void DeleteKeyContains(std::string_view key);
     void DeleteAll() { playerPrefs.clear(); }
 
-    /// Leaves the old file whole if it fails, and the disk alone if nothing has changed.
+    /// Leaves the old file whole if it fails, and the disk alone if nothing has changed. Through a link, it writes the
+    /// file that the link leads to.
     void Save();
     /// Whether `Save` enciphers.
     void SetEncryption(bool encrypt) { _encrypt = encrypt; }

@@ -20,7 +20,7 @@ struct PreferenceFile {
         std::optional<std::string> text;
         std::filesystem::perms permissions{};
         try {
-            if (!std::filesystem::exists(Path)) return;
+            if (!Files::Exists(Path)) return;
             text = Files::Read(Path, &permissions);
             const DataNode data = DataNode::Parse(*text, Path);
             for (const DataNode& entry : data.AsMap()) Values[entry.Key()] = entry.AsInt();

@@ -19,8 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Links at the name are at most this deep, as the system has it.
+constexpr int MostLinks = 40;
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
-    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+    // Where the name is a link, the player needs to know what it leads to.
+    std::error_code notALink;
+    const fs::path target = fs::read_symlink(path, notALink);
+    const std::string link = target.empty() ? "" : fmt::format(" (a link to {})", target.string());
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}{}", action, path.string(), link));
 }
 
 /// A failure that its message says all about, where the error number's own words would mislead.
@@ -75,6 +82,25 @@ Descriptor MakeNew(const fs::path& name, std::optional<mode_t> mode, const fs::p
     return file;
 }
 
+/// What a name leads to through the links at the name itself; those among its folders are left to the system. The
+/// name itself where nothing stands. A link that leads nowhere fails, lest a file be made where a drive is not mounted.
+fs::path FollowLinks(const fs::path& path, std::string_view action) {
+    fs::path file = path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (lstat(file.c_str(), &status) != 0) {
+            if (links == 0) return file;
+            Fail(action, path);
+        }
+        if (!S_ISLNK(status.st_mode)) return file;
+        if (links == MostLinks) Fail(action, path, ELOOP);
+        std::error_code error;
+        const fs::path target = fs::read_symlink(file, error);
+        if (error) Fail(action, path, error.value());
+        file = file.parent_path() / target;
+    }
+}
+
 /// The permissions of a file, or nothing where none stands.
 std::optional<mode_t> ModeOf(const fs::path& file) {
     struct stat status {};
@@ -113,8 +139,16 @@ std::string Read(const fs::path& path, fs::perms* permissions) {
     return ReadRest(file.Number(), path);
 }
 
+bool Exists(const fs::path& path) {
+    struct stat status {};
+    // Where a folder on the way is a file, nothing can stand there.
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 void Replace(const fs::path& path, std::string_view content) {
-    const fs::path folder = fs::absolute(path).parent_path();
+    // Through a link, the file that it leads to is replaced in its own folder, and the link stays.
+    const fs::path file = FollowLinks(path, "write");
+    const fs::path folder = fs::absolute(file).parent_path();
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) Fail("write", path, error.value());
@@ -122,11 +156,11 @@ void Replace(const fs::path& path, std::string_view content) {
     // Always the same name, so that the next write clears away what a crash has left. Whatever stands there is only
     // a name taken away: a link, a second name of another file or a pipe is neither written into nor waited on, and
     // a folder fails the write rather than lose what it holds.
-    const fs::path aside = path.string() + ".tmp";
+    const fs::path aside = file.string() + ".tmp";
     if (unlink(aside.c_str()) != 0 && errno != ENOENT) Fail("write", aside);
-    const Descriptor temporary = MakeNew(aside, ModeOf(path), path);
+    const Descriptor temporary = MakeNew(aside, ModeOf(file), path);
     if (!temporary.IsOpen()) Fail("write", path);
-    if (!temporary.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
+    if (!temporary.WriteAndSync(content) || rename(aside.c_str(), file.c_str()) != 0) RemoveAndFail(aside, path);
     SyncFolder(folder);
 }
 

@@ -163,7 +163,10 @@ TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeI
     EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0600));
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".1"));
     EXPECT_EQ(CountLogged("The file was kept as"), 1);
-    EXPECT_EQ(Files::Read(own), "tab: 2\nsize: big\n");
+    // Written through the link, which stays.
+    EXPECT_EQ(std::filesystem::read_symlink(PlayerFolder() / "preferences.yaml"), own);
+    EXPECT_EQ(Files::Read(own), "tab: 2\n");
+    EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms(0600));
 
     std::filesystem::remove(PlayerFolder() / "preferences.yaml");
     ASSERT_EQ(mkfifo((PlayerFolder() / "preferences.yaml").c_str(), 0600), 0);

@@ -121,6 +121,67 @@ TEST_F(PlayerFiles, NewContentKeepsThePermissionsOfTheOld) {
     }
 }
 
+TEST_F(PlayerFiles, ThroughALinkTheFileThatItLeadsToIsReplacedInItsOwnFolder) {
+    const struct {
+        const char* name;
+        const char* link;  ///< Where "save.json" leads, from its folder; "" for the path of "synced/save.json".
+        bool twice;        ///< Through a second link in between.
+    } cases[] = {
+        {"absolute", "", false},
+        {"relative", "../synced/save.json", false},
+        {"through-another-link", "", true},
+    };
+    for (const bool linked : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = fmt::format("{}{}", c.name, linked ? "-in-a-linked-folder" : "");
+            const fs::path folder = Folder(name, linked);
+            const fs::path synced = PlayerFolder() / name / "synced";
+            fs::create_directories(synced);
+            Write(synced / "save.json", "old\n");
+            fs::permissions(synced / "save.json", fs::perms(0600));
+            fs::path target = *c.link ? fs::path(c.link) : synced / "save.json";
+            if (c.twice) {
+                fs::create_symlink(target, synced / "between");
+                target = synced / "between";
+            }
+            fs::create_symlink(target, folder / "save.json");
+
+            Files::Replace(folder / "save.json", "new\n");
+            EXPECT_EQ(fs::read_symlink(folder / "save.json"), target) << name;
+            EXPECT_EQ(Files::Read(synced / "save.json"), "new\n") << name;
+            EXPECT_EQ(fs::symlink_status(synced / "save.json").type(), fs::file_type::regular) << name;
+            EXPECT_EQ(Permissions(synced / "save.json"), fs::perms(0600)) << name;
+            EXPECT_FALSE(IsThere(folder / "save.json.tmp") || IsThere(synced / "save.json.tmp")) << name;
+        }
+    }
+
+    // A drive that is not mounted: nothing is made where it would be.
+    const fs::path folder = Folder("to-nothing", true);
+    const fs::path unmounted = PlayerFolder() / "to-nothing" / "drive";
+    for (const fs::path& nowhere : {unmounted / "save.json", unmounted / "quorvil" / "save.json"}) {
+        fs::create_directories(unmounted);
+        fs::remove(folder / "save.json");
+        fs::create_symlink(nowhere, folder / "save.json");
+        EXPECT_THAT(
+            [&] { Files::Replace(folder / "save.json", "new\n"); },
+            ThrowsMessage<std::system_error>(HasSubstr(fmt::format(
+                "{} (a link to {}): No such file or directory", (folder / "save.json").string(), nowhere.string()))));
+        EXPECT_TRUE(fs::is_symlink(folder / "save.json"));
+        EXPECT_TRUE(fs::is_empty(unmounted)) << nowhere;
+    }
+}
+
+TEST_F(PlayerFiles, OfAFileWithOtherNamesOnlyThisNameGetsTheNewContent) {
+    for (const bool linked : {false, true}) {
+        const fs::path folder = Folder(linked ? "linked" : "plain", linked);
+        Write(folder / "save.json", "old\n");
+        fs::create_hard_link(folder / "save.json", folder / "backup.json");
+        Files::Replace(folder / "save.json", "new\n");
+        EXPECT_EQ(Files::Read(folder / "save.json"), "new\n");
+        EXPECT_EQ(Files::Read(folder / "backup.json"), "old\n");
+    }
+}
+
 TEST_F(PlayerFiles, AReadThatCannotBeDoneSaysWhy) {
     for (const bool linked : {false, true}) {
         const fs::path folder = Folder(linked ? "linked" : "plain", linked);
@@ -128,6 +189,15 @@ TEST_F(PlayerFiles, AReadThatCannotBeDoneSaysWhy) {
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         EXPECT_THAT([&] { Files::Read(pipe); }, ThrowsMessage<std::system_error>(testing::StrEq(fmt::format(
                                                     "cannot read {}, which is not a regular file", pipe.string()))));
+
+        const fs::path link = folder / "save.json";
+        const fs::path nowhere = folder / "unmounted" / "save.json";
+        fs::create_symlink(nowhere, link);
+        EXPECT_TRUE(Files::Exists(link));
+        EXPECT_FALSE(Files::Exists(nowhere));
+        EXPECT_THAT([&] { Files::Read(link); },
+                    ThrowsMessage<std::system_error>(testing::StrEq(fmt::format(
+                        "cannot read {} (a link to {}): No such file or directory", link.string(), nowhere.string()))));
     }
 }
 
