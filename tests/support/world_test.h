@@ -52,6 +52,11 @@ protected:
     /// Whether an error containing the text was logged; all such errors then count as expected.
     [[nodiscard]] bool TakeError(std::string_view text);
 
+    /// Runs `body` in a child process that the modes of files hold back, as they hold back a player but not root:
+    /// where the test runs as root, the child is another user, to whom the test's files are given first. Gives what
+    /// `body` returns. Where no such child can be had, the test is marked skipped: see `IsSkipped`.
+    std::string AsPlayer(const std::function<std::string()>& body);
+
 private:
     std::filesystem::path _folder;
     std::vector<std::string> _log;

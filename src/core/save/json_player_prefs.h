@@ -35,6 +35,8 @@ public:
     /// Leaves the old file whole if it fails, and the disk alone if nothing has changed. Through a link, it writes the
     /// file that the link leads to.
     void Save();
+    /// Makes the next `Save` write even if nothing has changed, which finds out whether the file can be written.
+    void WriteAtNextSave() { _onDisk.reset(); }
     /// Whether `Save` enciphers.
     void SetEncryption(bool encrypt) { _encrypt = encrypt; }
 
@@ -58,7 +60,7 @@ private:
     std::filesystem::path _savePath;
     std::optional<std::string> _asRead;                                  ///< Until it has been kept.
     std::filesystem::perms _permissions = std::filesystem::perms::none;  ///< Of the file read, for its copy.
-    std::string _onDisk;
+    std::optional<std::string> _onDisk;                                  ///< Nothing while it is not known.
     bool _encrypt = false;
 };
 

@@ -264,6 +264,28 @@ TEST_F(Saves, EitherFileThroughALinkThatLeadsNowhereEndsTheBoot) {
     }
 }
 
+TEST_F(Saves, AFolderThatCannotBeWrittenEndsTheBootThoughNothingHasChanged) {
+    for (const bool linked : {false, true}) {
+        Restart();
+        const fs::path folder = ClearPlayerFolder(linked);
+        Boot();
+        const std::string before = Files::Read(File());
+        Restart();
+        // As one start with sudo leaves it: another's, for this player.
+        fs::permissions(folder, fs::perms(0555));
+        const std::string seen = AsPlayer([this] {
+            QVProjectContext::Load();
+            const bool told =
+                TakeError(fmt::format("Quorvil cannot start: cannot write {}: Permission denied", File().string()));
+            return fmt::format("told {}, exit code {}", told, World::ExitCode());
+        });
+        fs::permissions(folder, fs::perms(0755));
+        if (IsSkipped()) return;
+        EXPECT_EQ(seen, fmt::format("told true, exit code {}", EXIT_FAILURE)) << linked;
+        EXPECT_EQ(Files::Read(File()), before) << linked;
+    }
+}
+
 TEST_F(Saves, AMissionKeepsItsBestRatingUntilAReset) {
     Boot();
     SaveManager& saves = Service<SaveManager>();
