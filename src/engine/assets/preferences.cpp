@@ -15,6 +15,8 @@ namespace {
 struct PreferenceFile {
     std::filesystem::path Path = World::Options().PlayerFolder / "preferences.yaml";
     std::map<std::string, int, std::less<>> Values;
+    /// Whether the file may be written: not while it holds what could be neither read nor kept aside.
+    bool IsWritable = true;
 
     PreferenceFile() {
         std::optional<std::string> text;
@@ -30,19 +32,25 @@ struct PreferenceFile {
     }
 
     /// A later save would write over what could not be read, so that is copied first. The file is then written
-    /// afresh with what could be read, lest the next start find it unreadable again.
-    std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) const {
-        if (!text) return "";
-        try {
-            const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
-            Save();
-            return fmt::format(". The file was kept as {}", copy.string());
-        } catch (const std::exception& failure) {
-            return fmt::format(", nor kept aside: {}", failure.what());
+    /// afresh with what could be read, lest the next start find it unreadable again. What cannot be copied is left as
+    /// it is until the game ends.
+    std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) {
+        std::string failure;
+        if (text) {
+            try {
+                const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
+                Save();
+                return fmt::format(". The file was kept as {}", copy.string());
+            } catch (const std::exception& notKept) {
+                failure = fmt::format(", nor kept aside: {}", notKept.what());
+            }
         }
+        IsWritable = false;
+        return failure + ". The file is left as it is, and what is set until the game ends is not saved";
     }
 
     void Save() const {
+        if (!IsWritable) return;
         std::string text;
         for (const auto& [key, value] : Values) text += fmt::format("{}: {}\n", key, value);
         try {

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -173,6 +176,66 @@ TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeI
     Restart();
     EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
     EXPECT_EQ(CountLogged("which is not a regular file"), 1);
+}
+
+TEST_F(Data, APreferencesFileThatCanBeNeitherReadNorKeptAsideIsLeftAsItIsUntilTheGameEnds) {
+    namespace fs = std::filesystem;
+    enum class Fault { NoPermission, NoRoomForACopy, LinkToNothing };
+    const struct {
+        const char* name;
+        Fault fault;
+        int read;  ///< The tab that is read at the start.
+    } cases[] = {
+        {"no permission", Fault::NoPermission, 5},
+        {"no room for a copy", Fault::NoRoomForACopy, 2},
+        {"a link to nothing", Fault::LinkToNothing, 5},
+    };
+    // Smaller than the file, but not than what would be written over it.
+    constexpr rlim_t LargestFile = 1024;
+    const std::string unreadable = fmt::format("tab: 2\nsize: big\n#{}\n", std::string(2 * LargestFile, '-'));
+    for (const bool linked : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = fmt::format("{}{}", c.name, linked ? " in a linked folder" : "");
+            ClearPlayerFolder(linked);
+            const fs::path file = PlayerFolder() / "preferences.yaml";
+            const fs::path nowhere = PlayerFolder() / "unmounted" / "preferences.yaml";
+            if (c.fault == Fault::LinkToNothing) {
+                fs::create_symlink(nowhere, file);
+            } else {
+                Files::Replace(file, unreadable);
+            }
+            if (c.fault == Fault::NoPermission) fs::permissions(file, fs::perms::none);
+
+            const std::string seen = AsPlayer([&] {
+                if (c.fault == Fault::NoRoomForACopy) {
+                    signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{LargestFile, LargestFile};
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                Restart();
+                const int read = Preferences::GetInt("tab", 5);
+                Preferences::SetInt("tab", 3);
+                Preferences::SetInt("size", 4);
+                return fmt::format("read {}, then {}; {} warning, {} left as it is", read,
+                                   Preferences::GetInt("tab", 5), CountWarnings("preferences"),
+                                   CountWarnings("The file is left as it is"));
+            });
+            if (IsSkipped()) return;
+            EXPECT_EQ(seen, fmt::format("read {}, then 3; 1 warning, 1 left as it is", c.read)) << name;
+            if (c.fault == Fault::NoPermission) {
+                EXPECT_EQ(fs::status(file).permissions(), fs::perms::none) << name;
+                fs::permissions(file, fs::perms::owner_read);
+            }
+            if (c.fault == Fault::LinkToNothing) {
+                EXPECT_EQ(fs::read_symlink(file), nowhere) << name;
+                EXPECT_FALSE(fs::exists(nowhere.parent_path())) << name;
+            } else {
+                EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << name;
+                EXPECT_EQ(Files::Read(file), unreadable) << name;
+            }
+            EXPECT_FALSE(fs::exists(file.string() + ".unreadable")) << name;
+        }
+    }
 }
 
 TEST_F(Data, AMillionPreferencesAreReadInTimeInLineWithTheirNumberAndOneGivenTwiceIsFound) {
