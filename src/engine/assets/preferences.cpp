@@ -12,6 +12,37 @@
 namespace Engine {
 namespace {
 
+/// A key and its value, written so that the key reads back as itself: plain where YAML takes it as that text, else
+/// in double quotes, and as an explicit key where it is too long for YAML to take it in the short form.
+std::string Entry(std::string_view key, int value) {
+    constexpr std::size_t LongestShortKey = 1024;
+    const auto isPlain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '-';
+    };
+    // A leading mark can begin a list or end the document, and these words are read as no key at all.
+    const bool isNull = key == "null" || key == "Null" || key == "NULL";
+    std::string text;
+    if (!key.empty() && key.front() != '-' && key.front() != '.' && !isNull && std::ranges::all_of(key, isPlain)) {
+        text = key;
+    } else {
+        text = '"';
+        for (const char c : key) {
+            if (c == '"' || c == '\\') {
+                text += '\\';
+                text += c;
+            } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                text += fmt::format("\\x{:02x}", c);
+            } else {
+                text += c;
+            }
+        }
+        text += '"';
+    }
+    return text.size() > LongestShortKey ? fmt::format("? {}\n: {}\n", text, value)
+                                         : fmt::format("{}: {}\n", text, value);
+}
+
 struct PreferenceFile {
     std::filesystem::path Path = World::Options().PlayerFolder / "preferences.yaml";
     std::map<std::string, int, std::less<>> Values;
@@ -52,7 +83,7 @@ struct PreferenceFile {
     void Save() const {
         if (!IsWritable) return;
         std::string text;
-        for (const auto& [key, value] : Values) text += fmt::format("{}: {}\n", key, value);
+        for (const auto& [key, value] : Values) text += Entry(key, value);
         try {
             Files::Replace(Path, text);
         } catch (const std::exception& failure) {

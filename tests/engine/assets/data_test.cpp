@@ -178,6 +178,57 @@ TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeI
     EXPECT_EQ(CountLogged("which is not a regular file"), 1);
 }
 
+TEST_F(Data, PreferenceKeysReadBackAsTheyWereWritten) {
+    const std::string keys[] = {
+        "tab",
+        "#x",
+        "a: b",
+        "- x",
+        "-",
+        "---",
+        "...",
+        ".hidden",
+        "\"quoted\"",
+        "it's",
+        "",
+        "two\nlines",
+        "tab\there",
+        "back\\slash",
+        "null",
+        "NULL",
+        "~",
+        "[list]",
+        "{map}",
+        "&anchor",
+        "*alias",
+        "!tag",
+        "%directive",
+        "@at",
+        "`tick",
+        "?",
+        "? x",
+        " space",
+        "space ",
+        "a #b",
+        "a,b",
+        "Größe",
+        "1e3",
+        "0x10",
+        "true",
+        "<<",
+        std::string(2000, 'k'),
+    };
+    for (int i = 0; i < std::ssize(keys); ++i) Preferences::SetInt(keys[i], i);
+    Restart();
+    for (int i = 0; i < std::ssize(keys); ++i) EXPECT_EQ(Preferences::GetInt(keys[i], -1), i) << keys[i];
+    EXPECT_EQ(CountWarnings("preferences"), 0);
+
+    // As written before keys were quoted, and by hand.
+    Files::Replace(PlayerFolder() / "preferences.yaml", "size: 1\ntab: 2\n'q': 3\n\"r\": 4\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("tab", 0) + Preferences::GetInt("q", 0) + Preferences::GetInt("r", 0), 9);
+}
+
 TEST_F(Data, APreferencesFileThatCanBeNeitherReadNorKeptAsideIsLeftAsItIsUntilTheGameEnds) {
     namespace fs = std::filesystem;
     enum class Fault { NoPermission, NoRoomForACopy, LinkToNothing };
