@@ -1,5 +1,10 @@
 #include "support/world_test.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -15,6 +20,22 @@ fs::path MakeTemporaryFolder() {
     std::string path = fs::temp_directory_path() / "quorvil-test-XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
     return path;
+}
+
+/// Owns no file that a test makes, and belongs to no group that could.
+constexpr uid_t AnotherUser = 65534;
+
+/// Why a process of the other user could not run a test's body, or nothing.
+std::string WhyNotAnotherUser() {
+    if (setgroups(0, nullptr) != 0 || setgid(AnotherUser) != 0 || setuid(AnotherUser) != 0) {
+        return fmt::format("the tests cannot run as user {} here", AnotherUser);
+    }
+    for (const fs::path& folder : Files::InstalledDataFolders()) {
+        if (access(folder.c_str(), R_OK | X_OK) != 0) {
+            return fmt::format("user {} cannot read the game's data in {}", AnotherUser, folder.string());
+        }
+    }
+    return "";
 }
 
 auto Contains(std::string_view text) {
@@ -74,6 +95,15 @@ void WorldTest::LoadScene(std::string_view name, std::string_view yaml) {
     Scenes::Load(std::string(name));
 }
 
+fs::path WorldTest::ClearPlayerFolder(bool linked) const {
+    const fs::path moved = _folder / "moved-player";
+    fs::remove_all(PlayerFolder());
+    fs::remove_all(moved);
+    fs::create_directories(linked ? moved : PlayerFolder());
+    if (linked) fs::create_directory_symlink(moved, PlayerFolder());
+    return linked ? moved : PlayerFolder();
+}
+
 int WorldTest::CountLogged(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(_log, Contains(text)));
 }
@@ -84,6 +114,57 @@ int WorldTest::CountWarnings(std::string_view text) const {
 
 bool WorldTest::TakeError(std::string_view text) {
     return std::erase_if(_errors, Contains(text)) > 0;
+}
+
+std::string WorldTest::AsPlayer(const std::function<std::string()>& body) {
+    const bool asRoot = geteuid() == 0;
+    const auto give = [](const fs::path& name) {
+        if (lchown(name.c_str(), AnotherUser, AnotherUser) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot give away " + name.string());
+        }
+    };
+    if (asRoot) {
+        give(_folder);
+        for (const auto& entry : fs::recursive_directory_iterator(_folder)) give(entry.path());
+    }
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+        close(channel[0]);
+        // The first mark says whether the body ran. The child ends without the parent's clean-up.
+        std::string said = asRoot ? WhyNotAnotherUser() : "";
+        said = said.empty() ? "+" : "-" + said;
+        if (said == "+") {
+            try {
+                said += body();
+            } catch (const std::exception& failure) {
+                said += fmt::format("threw: {}", failure.what());
+            }
+        }
+        for (std::string_view rest = said; !rest.empty();) {
+            const ssize_t written = write(channel[1], rest.data(), rest.size());
+            if (written <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string said;
+    char block[4096];
+    for (ssize_t count; (count = TEMP_FAILURE_RETRY(read(channel[0], block, sizeof block))) > 0;) {
+        said.append(block, static_cast<std::size_t>(count));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (said.empty()) {
+        ADD_FAILURE() << "the child process ended with status " << status << " before it said anything";
+        return "";
+    }
+    if (said.front() == '-') [&] { GTEST_SKIP() << said.substr(1); }();
+    return said.substr(1);
 }
 
 }  // namespace Engine

@@ -41,6 +41,9 @@ protected:
     /// Loads a scene given as text.
     void LoadScene(std::string_view name, std::string_view yaml);
     std::filesystem::path PlayerFolder() const { return _folder / "player"; }
+    /// Empties the player's folder. With `linked` it is moved elsewhere and linked back, as a data folder moved to
+    /// another disk is. Gives the folder itself.
+    std::filesystem::path ClearPlayerFolder(bool linked = false) const;
 
     /// How many lines of the log, at any level, contain the text.
     int CountLogged(std::string_view text) const;
@@ -48,6 +51,11 @@ protected:
     int CountWarnings(std::string_view text) const;
     /// Whether an error containing the text was logged; all such errors then count as expected.
     [[nodiscard]] bool TakeError(std::string_view text);
+
+    /// Runs `body` in a child process that the modes of files hold back, as they hold back a player but not root:
+    /// where the test runs as root, the child is another user, to whom the test's files are given first. Gives what
+    /// `body` returns. Where no such child can be had, the test is marked skipped: see `IsSkipped`.
+    std::string AsPlayer(const std::function<std::string()>& body);
 
 private:
     std::filesystem::path _folder;

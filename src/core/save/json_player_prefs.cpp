@@ -25,9 +25,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }  // namespace
 
 JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) : _savePath(std::move(savePath)) {
-    if (!std::filesystem::exists(_savePath)) return;
+    if (!Files::Exists(_savePath)) return;
     _asRead = _onDisk = Files::Read(_savePath, &_permissions);
-    if (Parse(_onDisk) || (encrypt && Parse(Decrypt(_onDisk).value_or("")))) return;
+    if (Parse(*_onDisk) || (encrypt && Parse(Decrypt(*_onDisk).value_or("")))) return;
     KeepUnreadable("its content");
 }
 

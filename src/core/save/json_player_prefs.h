@@ -18,7 +18,7 @@ public:
     };
 
     /// `encrypt` permits deciphering a file that is not plain JSON. One that cannot be read either way is kept under
-    /// another name, and the store starts empty.
+    /// another name, and the store starts empty. A link that leads nowhere throws, as a file that cannot be read does.
     JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt);
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
@@ -32,8 +32,11 @@ public:
     void DeleteKeyContains(std::string_view key);
     void DeleteAll() { playerPrefs.clear(); }
 
-    /// Leaves the old file whole if it fails, and the disk alone if nothing has changed.
+    /// Leaves the old file whole if it fails, and the disk alone if nothing has changed. Through a link, it writes the
+    /// file that the link leads to.
     void Save();
+    /// Makes the next `Save` write even if nothing has changed, which finds out whether the file can be written.
+    void WriteAtNextSave() { _onDisk.reset(); }
     /// Whether `Save` enciphers.
     void SetEncryption(bool encrypt) { _encrypt = encrypt; }
 
@@ -57,7 +60,7 @@ private:
     std::filesystem::path _savePath;
     std::optional<std::string> _asRead;                                  ///< Until it has been kept.
     std::filesystem::perms _permissions = std::filesystem::perms::none;  ///< Of the file read, for its copy.
-    std::string _onDisk;
+    std::optional<std::string> _onDisk;                                  ///< Nothing while it is not known.
     bool _encrypt = false;
 };
 

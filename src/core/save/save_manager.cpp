@@ -71,6 +71,10 @@ void SaveManager::Initialize() {
     Settings = ReadRecord<Quorvil::Settings>(SettingsKey).value_or(Quorvil::Settings());
     _save = ReadRecord<SaveData>(ProgressKey).value_or(SaveData());
     SavePrefs().RemoveUnreadableInts(HoldsInt);
+    // Both files, even if nothing has changed since the last start: one that cannot be written ends the boot, rather
+    // than every save of the session.
+    SavePrefs().WriteAtNextSave();
+    EditorPrefs().WriteAtNextSave();
     // Always, so that a record that had to be replaced is not found unreadable again at every start.
     Save();
 

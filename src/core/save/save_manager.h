@@ -23,8 +23,8 @@ inline constexpr std::string_view SkillPoints = "quorvil_skillpoints";
 }  // namespace SaveKeys
 
 /// The player's settings and progress. Progress is written as it changes; settings when `Save` is called.
-/// A write that fails throws during `Initialize`. Later it is logged and tried again with the next, so that a full
-/// disk cannot leave a level half ended.
+/// `Initialize` writes both files, and throws if it cannot. Later a write that fails is logged and tried again with
+/// the next, so that a full disk cannot leave a level half ended.
 class SaveManager : public Tracked {
 public:
     static const std::array<std::string_view, 10> EasterEggsIds;

@@ -12,15 +12,48 @@
 namespace Engine {
 namespace {
 
+/// A key and its value, written so that the key reads back as itself: plain where YAML takes it as that text, else
+/// in double quotes, and as an explicit key where it is too long for YAML to take it in the short form.
+std::string Entry(std::string_view key, int value) {
+    constexpr std::size_t LongestShortKey = 1024;
+    const auto isPlain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '-';
+    };
+    // A leading mark can begin a list or end the document, and these words are read as no key at all.
+    const bool isNull = key == "null" || key == "Null" || key == "NULL";
+    std::string text;
+    if (!key.empty() && key.front() != '-' && key.front() != '.' && !isNull && std::ranges::all_of(key, isPlain)) {
+        text = key;
+    } else {
+        text = '"';
+        for (const char c : key) {
+            if (c == '"' || c == '\\') {
+                text += '\\';
+                text += c;
+            } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                text += fmt::format("\\x{:02x}", c);
+            } else {
+                text += c;
+            }
+        }
+        text += '"';
+    }
+    return text.size() > LongestShortKey ? fmt::format("? {}\n: {}\n", text, value)
+                                         : fmt::format("{}: {}\n", text, value);
+}
+
 struct PreferenceFile {
     std::filesystem::path Path = World::Options().PlayerFolder / "preferences.yaml";
     std::map<std::string, int, std::less<>> Values;
+    /// Whether the file may be written: not while it holds what could be neither read nor kept aside.
+    bool IsWritable = true;
 
     PreferenceFile() {
         std::optional<std::string> text;
         std::filesystem::perms permissions{};
         try {
-            if (!std::filesystem::exists(Path)) return;
+            if (!Files::Exists(Path)) return;
             text = Files::Read(Path, &permissions);
             const DataNode data = DataNode::Parse(*text, Path);
             for (const DataNode& entry : data.AsMap()) Values[entry.Key()] = entry.AsInt();
@@ -30,21 +63,27 @@ struct PreferenceFile {
     }
 
     /// A later save would write over what could not be read, so that is copied first. The file is then written
-    /// afresh with what could be read, lest the next start find it unreadable again.
-    std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) const {
-        if (!text) return "";
-        try {
-            const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
-            Save();
-            return fmt::format(". The file was kept as {}", copy.string());
-        } catch (const std::exception& failure) {
-            return fmt::format(", nor kept aside: {}", failure.what());
+    /// afresh with what could be read, lest the next start find it unreadable again. What cannot be copied is left as
+    /// it is until the game ends.
+    std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) {
+        std::string failure;
+        if (text) {
+            try {
+                const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
+                Save();
+                return fmt::format(". The file was kept as {}", copy.string());
+            } catch (const std::exception& notKept) {
+                failure = fmt::format(", nor kept aside: {}", notKept.what());
+            }
         }
+        IsWritable = false;
+        return failure + ". The file is left as it is, and what is set until the game ends is not saved";
     }
 
     void Save() const {
+        if (!IsWritable) return;
         std::string text;
-        for (const auto& [key, value] : Values) text += fmt::format("{}: {}\n", key, value);
+        for (const auto& [key, value] : Values) text += Entry(key, value);
         try {
             Files::Replace(Path, text);
         } catch (const std::exception& failure) {

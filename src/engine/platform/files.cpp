@@ -19,15 +19,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Links at the name are at most this deep, as the system has it.
+constexpr int MostLinks = 40;
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
-    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+    // Where the name is a link, the player needs to know what it leads to.
+    std::error_code notALink;
+    const fs::path target = fs::read_symlink(path, notALink);
+    const std::string link = target.empty() ? "" : fmt::format(" (a link to {})", target.string());
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}{}", action, path.string(), link));
 }
+
+/// A failure that its message says all about, where the error number's own words would mislead.
+class Refusal : public std::system_error {
+public:
+    Refusal(int error, std::string message)
+        : std::system_error(error, std::generic_category()), _message(std::move(message)) {}
+    const char* what() const noexcept override { return _message.c_str(); }
+
+private:
+    std::string _message;
+};
 
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags, mode_t mode = 0666)
         : _number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
-    Descriptor(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
     ~Descriptor() {
         if (IsOpen()) close(_number);
     }
@@ -55,6 +73,41 @@ private:
     Fail("write", path, error);
 }
 
+/// Makes a file where nothing stood, and never through a link planted at the name. It is open to its writer alone
+/// until it has `mode`; without one it has what the umask leaves. Closed, with `errno` set, if it cannot be made.
+/// `path` is for the message of a later failure.
+Descriptor MakeNew(const fs::path& name, std::optional<mode_t> mode, const fs::path& path) {
+    Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode ? 0600 : 0666);
+    if (file.IsOpen() && mode && fchmod(file.Number(), *mode) != 0) RemoveAndFail(name, path);
+    return file;
+}
+
+/// What a name leads to through the links at the name itself; those among its folders are left to the system. The
+/// name itself where nothing stands. A link that leads nowhere fails, lest a file be made where a drive is not mounted.
+fs::path FollowLinks(const fs::path& path, std::string_view action) {
+    fs::path file = path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (lstat(file.c_str(), &status) != 0) {
+            if (links == 0) return file;
+            Fail(action, path);
+        }
+        if (!S_ISLNK(status.st_mode)) return file;
+        if (links == MostLinks) Fail(action, path, ELOOP);
+        std::error_code error;
+        const fs::path target = fs::read_symlink(file, error);
+        if (error) Fail(action, path, error.value());
+        file = file.parent_path() / target;
+    }
+}
+
+/// The permissions of a file, or nothing where none stands.
+std::optional<mode_t> ModeOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return status.st_mode & static_cast<mode_t>(fs::perms::all);
+}
+
 /// Makes the names in a folder survive a power cut, as far as its file system lets a folder be synced.
 void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
@@ -80,24 +133,34 @@ std::string Read(const fs::path& path, fs::perms* permissions) {
     struct stat status {};
     if (fstat(file.Number(), &status) != 0) Fail("read", path);
     if (!S_ISREG(status.st_mode)) {
-        throw std::system_error(EINVAL, std::generic_category(),
-                                fmt::format("cannot read {}, which is not a regular file", path.string()));
+        throw Refusal(EINVAL, fmt::format("cannot read {}, which is not a regular file", path.string()));
     }
     if (permissions) *permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask;
     return ReadRest(file.Number(), path);
 }
 
+bool Exists(const fs::path& path) {
+    struct stat status {};
+    // Where a folder on the way is a file, nothing can stand there.
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 void Replace(const fs::path& path, std::string_view content) {
-    const fs::path folder = fs::absolute(path).parent_path();
+    // Through a link, the file that it leads to is replaced in its own folder, and the link stays.
+    const fs::path file = FollowLinks(path, "write");
+    const fs::path folder = fs::absolute(file).parent_path();
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) Fail("write", path, error.value());
 
-    // Always the same name, so that the next write clears away what a crash has left.
-    const fs::path aside = path.string() + ".tmp";
-    const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen()) Fail("write", path);
-    if (!file.WriteAndSync(content) || rename(aside.c_str(), path.c_str()) != 0) RemoveAndFail(aside, path);
+    // Always the same name, so that the next write clears away what a crash has left. Whatever stands there is only
+    // a name taken away: a link, a second name of another file or a pipe is neither written into nor waited on, and
+    // a folder fails the write rather than lose what it holds.
+    const fs::path aside = file.string() + ".tmp";
+    if (unlink(aside.c_str()) != 0 && errno != ENOENT) Fail("write", aside);
+    const Descriptor temporary = MakeNew(aside, ModeOf(file), path);
+    if (!temporary.IsOpen()) Fail("write", path);
+    if (!temporary.WriteAndSync(content) || rename(aside.c_str(), file.c_str()) != 0) RemoveAndFail(aside, path);
     SyncFolder(folder);
 }
 
@@ -105,11 +168,10 @@ fs::path WriteNew(const fs::path& path, std::string_view content, std::optional<
     const auto mode = permissions ? std::optional(static_cast<mode_t>(*permissions & fs::perms::all)) : std::nullopt;
     for (int taken = 0;; ++taken) {
         fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
-        // Open to its writer alone until it has its mode.
-        const Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL, mode ? 0600 : 0666);
+        const Descriptor file = MakeNew(name, mode, name);
         if (!file.IsOpen() && errno == EEXIST) continue;
         if (!file.IsOpen()) Fail("write", name);
-        if ((mode && fchmod(file.Number(), *mode) != 0) || !file.WriteAndSync(content)) RemoveAndFail(name, name);
+        if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
         SyncFolder(fs::absolute(name).parent_path());
         return name;
     }

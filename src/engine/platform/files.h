@@ -6,15 +6,22 @@
 #include <string_view>
 #include <vector>
 
-// Failures throw std::system_error, whose message has the path and the reason.
+// Failures throw std::system_error, whose message has the path, what a link there leads to, and the reason.
 namespace Engine::Files {
 
 /// Refuses anything but a regular file, so that a pipe planted at the path cannot hold up the game. Gives the file's
 /// permissions through `permissions`, if asked.
 std::string Read(const std::filesystem::path& path, std::filesystem::perms* permissions = nullptr);
 
+/// Whether anything stands at the name. A link that leads nowhere counts, and so does a name that cannot be looked at,
+/// so that reading it fails and says why rather than pass for a first start.
+bool Exists(const std::filesystem::path& path);
+
 /// Replaces a file's content so that a crash at any moment leaves the old content or the new: writes beside it, syncs
-/// and renames. Makes the folder if needed. A file has one writer at a time; see `FolderLock`.
+/// and renames. The new content has the old one's permissions. Makes the folder if needed. At a link, the file that it
+/// leads to is replaced in its own folder, and one that leads nowhere fails. At a file with other names (hard links),
+/// only this name gets the new content and the others keep the old, since nothing tells whose they are. A file has one
+/// writer at a time; see `FolderLock`.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its

@@ -206,14 +206,84 @@ TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
     Service<SaveManager>().Save();
     EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
     Service<SaveManager>().OpenLevel(3);
-    EXPECT_TRUE(TakeError(File().string() + ": Is a directory"));
+    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
     EXPECT_EQ(Files::Read(File()), before);
 
     Restart();
     fs::remove(File());
     QVProjectContext::Load();
-    EXPECT_TRUE(TakeError(File().string() + ": Is a directory"));
+    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
     EXPECT_NE(World::ExitCode(), 0);
+}
+
+TEST_F(Saves, EitherFileThroughALinkIsWrittenWhereItLeadsAndTheLinkStays) {
+    for (const bool linked : {false, true}) {
+        for (const char* name : {"save.json", "editor.json"}) {
+            Restart();
+            ClearPlayerFolder(linked);
+            // Kept in a synced folder, reached through a link of its own.
+            const fs::path synced = PlayerFolder().parent_path() / "synced" / name;
+            fs::remove_all(synced.parent_path());
+            fs::create_directories(synced.parent_path());
+            JsonPlayerPrefs kept(synced, false);
+            kept.SetString("quorvil_last_level", "7");
+            kept.Save();
+            fs::permissions(synced, fs::perms(0600));
+            fs::create_symlink(synced, File(name));
+
+            Open()->OpenLevel(3);
+            EXPECT_EQ(fs::read_symlink(File(name)), synced) << name;
+            EXPECT_EQ(fs::status(synced).permissions(), fs::perms(0600)) << name;
+            const JsonPlayerPrefs written(synced, false);
+            EXPECT_EQ(written.GetInt("quorvil_last_level", 0), 7) << name;
+            EXPECT_EQ(written.HasKey("quorvil_save"), std::string_view(name) == "save.json") << name;
+            EXPECT_TRUE(Open()->IsLevelOpen(3)) << name;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(File(fmt::format("{}.tmp", name))))) << name;
+        }
+    }
+}
+
+TEST_F(Saves, EitherFileThroughALinkThatLeadsNowhereEndsTheBoot) {
+    for (const bool linked : {false, true}) {
+        for (const char* name : {"save.json", "editor.json"}) {
+            Restart();
+            ClearPlayerFolder(linked);
+            // A drive that is not mounted.
+            const fs::path unmounted = PlayerFolder().parent_path() / "drive" / name;
+            fs::create_symlink(unmounted, File(name));
+            QVProjectContext::Load();
+            EXPECT_TRUE(
+                TakeError(fmt::format("Quorvil cannot start: cannot read {} (a link to {}): No such file "
+                                      "or directory",
+                                      File(name).string(), unmounted.string())))
+                << name;
+            EXPECT_NE(World::ExitCode(), 0) << name;
+            EXPECT_EQ(fs::read_symlink(File(name)), unmounted) << name;
+            EXPECT_FALSE(fs::exists(unmounted.parent_path())) << name;
+        }
+    }
+}
+
+TEST_F(Saves, AFolderThatCannotBeWrittenEndsTheBootThoughNothingHasChanged) {
+    for (const bool linked : {false, true}) {
+        Restart();
+        const fs::path folder = ClearPlayerFolder(linked);
+        Boot();
+        const std::string before = Files::Read(File());
+        Restart();
+        // As one start with sudo leaves it: another's, for this player.
+        fs::permissions(folder, fs::perms(0555));
+        const std::string seen = AsPlayer([this] {
+            QVProjectContext::Load();
+            const bool told =
+                TakeError(fmt::format("Quorvil cannot start: cannot write {}: Permission denied", File().string()));
+            return fmt::format("told {}, exit code {}", told, World::ExitCode());
+        });
+        fs::permissions(folder, fs::perms(0755));
+        if (IsSkipped()) return;
+        EXPECT_EQ(seen, fmt::format("told true, exit code {}", EXIT_FAILURE)) << linked;
+        EXPECT_EQ(Files::Read(File()), before) << linked;
+    }
 }
 
 TEST_F(Saves, AMissionKeepsItsBestRatingUntilAReset) {

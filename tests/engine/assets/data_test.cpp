@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -163,13 +166,127 @@ TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeI
     EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0600));
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".1"));
     EXPECT_EQ(CountLogged("The file was kept as"), 1);
-    EXPECT_EQ(Files::Read(own), "tab: 2\nsize: big\n");
+    // Written through the link, which stays.
+    EXPECT_EQ(std::filesystem::read_symlink(PlayerFolder() / "preferences.yaml"), own);
+    EXPECT_EQ(Files::Read(own), "tab: 2\n");
+    EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms(0600));
 
     std::filesystem::remove(PlayerFolder() / "preferences.yaml");
     ASSERT_EQ(mkfifo((PlayerFolder() / "preferences.yaml").c_str(), 0600), 0);
     Restart();
     EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
     EXPECT_EQ(CountLogged("which is not a regular file"), 1);
+}
+
+TEST_F(Data, PreferenceKeysReadBackAsTheyWereWritten) {
+    const std::string keys[] = {
+        "tab",
+        "#x",
+        "a: b",
+        "- x",
+        "-",
+        "---",
+        "...",
+        ".hidden",
+        "\"quoted\"",
+        "it's",
+        "",
+        "two\nlines",
+        "tab\there",
+        "back\\slash",
+        "null",
+        "NULL",
+        "~",
+        "[list]",
+        "{map}",
+        "&anchor",
+        "*alias",
+        "!tag",
+        "%directive",
+        "@at",
+        "`tick",
+        "?",
+        "? x",
+        " space",
+        "space ",
+        "a #b",
+        "a,b",
+        "Größe",
+        "1e3",
+        "0x10",
+        "true",
+        "<<",
+        std::string(2000, 'k'),
+    };
+    for (int i = 0; i < std::ssize(keys); ++i) Preferences::SetInt(keys[i], i);
+    Restart();
+    for (int i = 0; i < std::ssize(keys); ++i) EXPECT_EQ(Preferences::GetInt(keys[i], -1), i) << keys[i];
+    EXPECT_EQ(CountWarnings("preferences"), 0);
+
+    // As written before keys were quoted, and by hand.
+    Files::Replace(PlayerFolder() / "preferences.yaml", "size: 1\ntab: 2\n'q': 3\n\"r\": 4\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("tab", 0) + Preferences::GetInt("q", 0) + Preferences::GetInt("r", 0), 9);
+}
+
+TEST_F(Data, APreferencesFileThatCanBeNeitherReadNorKeptAsideIsLeftAsItIsUntilTheGameEnds) {
+    namespace fs = std::filesystem;
+    enum class Fault { NoPermission, NoRoomForACopy, LinkToNothing };
+    const struct {
+        const char* name;
+        Fault fault;
+        int read;  ///< The tab that is read at the start.
+    } cases[] = {
+        {"no permission", Fault::NoPermission, 5},
+        {"no room for a copy", Fault::NoRoomForACopy, 2},
+        {"a link to nothing", Fault::LinkToNothing, 5},
+    };
+    // Smaller than the file, but not than what would be written over it.
+    constexpr rlim_t LargestFile = 1024;
+    const std::string unreadable = fmt::format("tab: 2\nsize: big\n#{}\n", std::string(2 * LargestFile, '-'));
+    for (const bool linked : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = fmt::format("{}{}", c.name, linked ? " in a linked folder" : "");
+            ClearPlayerFolder(linked);
+            const fs::path file = PlayerFolder() / "preferences.yaml";
+            const fs::path nowhere = PlayerFolder() / "unmounted" / "preferences.yaml";
+            if (c.fault == Fault::LinkToNothing) {
+                fs::create_symlink(nowhere, file);
+            } else {
+                Files::Replace(file, unreadable);
+            }
+            if (c.fault == Fault::NoPermission) fs::permissions(file, fs::perms::none);
+
+            const std::string seen = AsPlayer([&] {
+                if (c.fault == Fault::NoRoomForACopy) {
+                    signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{LargestFile, LargestFile};
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                Restart();
+                const int read = Preferences::GetInt("tab", 5);
+                Preferences::SetInt("tab", 3);
+                Preferences::SetInt("size", 4);
+                return fmt::format("read {}, then {}; {} warning, {} left as it is", read,
+                                   Preferences::GetInt("tab", 5), CountWarnings("preferences"),
+                                   CountWarnings("The file is left as it is"));
+            });
+            if (IsSkipped()) return;
+            EXPECT_EQ(seen, fmt::format("read {}, then 3; 1 warning, 1 left as it is", c.read)) << name;
+            if (c.fault == Fault::NoPermission) {
+                EXPECT_EQ(fs::status(file).permissions(), fs::perms::none) << name;
+                fs::permissions(file, fs::perms::owner_read);
+            }
+            if (c.fault == Fault::LinkToNothing) {
+                EXPECT_EQ(fs::read_symlink(file), nowhere) << name;
+                EXPECT_FALSE(fs::exists(nowhere.parent_path())) << name;
+            } else {
+                EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << name;
+                EXPECT_EQ(Files::Read(file), unreadable) << name;
+            }
+            EXPECT_FALSE(fs::exists(file.string() + ".unreadable")) << name;
+        }
+    }
 }
 
 TEST_F(Data, AMillionPreferencesAreReadInTimeInLineWithTheirNumberAndOneGivenTwiceIsFound) {
