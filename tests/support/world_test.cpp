@@ -116,16 +116,19 @@ bool WorldTest::TakeError(std::string_view text) {
     return std::erase_if(_errors, Contains(text)) > 0;
 }
 
-std::string WorldTest::AsPlayer(const std::function<std::string()>& body) {
+std::string WorldTest::AsPlayer(const std::function<std::string()>& body, Owners owners) {
     const bool asRoot = geteuid() == 0;
     const auto give = [](const fs::path& name) {
         if (lchown(name.c_str(), AnotherUser, AnotherUser) != 0) {
             throw std::system_error(errno, std::generic_category(), "cannot give away " + name.string());
         }
     };
-    if (asRoot) {
+    if (asRoot && owners == Owners::GivenToThePlayer) {
         give(_folder);
         for (const auto& entry : fs::recursive_directory_iterator(_folder)) give(entry.path());
+    } else if (asRoot) {
+        // The test's own folder is private to its user, and the player must reach what is in it.
+        fs::permissions(_folder, fs::perms::others_exec, fs::perm_options::add);
     }
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");

@@ -52,10 +52,16 @@ protected:
     /// Whether an error containing the text was logged; all such errors then count as expected.
     [[nodiscard]] bool TakeError(std::string_view text);
 
+    /// Whose the test's files are while `AsPlayer` runs.
+    enum class Owners {
+        GivenToThePlayer,  ///< As the player's own files are.
+        Kept,              ///< As a housemate's are, which the player can reach but owns none of.
+    };
     /// Runs `body` in a child process that the modes of files hold back, as they hold back a player but not root:
-    /// where the test runs as root, the child is another user, to whom the test's files are given first. Gives what
-    /// `body` returns. Where no such child can be had, the test is marked skipped: see `IsSkipped`.
-    std::string AsPlayer(const std::function<std::string()>& body);
+    /// where the test runs as root, the child is another user, to whom the test's files are given first unless they
+    /// are kept. Gives what `body` returns. Where no such child can be had, the test is marked skipped: see
+    /// `IsSkipped`.
+    std::string AsPlayer(const std::function<std::string()>& body, Owners owners = Owners::GivenToThePlayer);
 
 private:
     std::filesystem::path _folder;

@@ -1,6 +1,5 @@
 #include "engine/store/store.h"
 
-#include <grp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include "attacks/child_process.h"
 #include "core/save/save_manager.h"
 #include "core/store/oculus_provider.h"
 #include "engine/platform/files.h"
@@ -23,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 /// Runs statements on a file as another program would.
 void Execute(const fs::path& file, const char* sql) {
@@ -116,19 +115,6 @@ protected:
         Provider().GetStore().Flush();
         EXPECT_NE(board.has_value(), failed);
         return board;
-    }
-
-    /// Runs `act` in a child process, as a user with no rights of its own where this one is root, whom the modes of
-    /// files do not hold back. Gives the status of `waitpid`: 0 when `act` returned true.
-    int RunAsAnotherUser(const std::function<bool()>& act) const {
-        constexpr uid_t Nobody = 65534;
-        // The test's own folder is private to its user.
-        fs::permissions(PlayerFolder().parent_path(), fs::perms::others_exec, fs::perm_options::add);
-        return Attacks::RunInChild([&] {
-            const bool dropped =
-                geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0);
-            return dropped && act();
-        });
     }
 
     std::vector<std::string> Unlocked() {
@@ -446,16 +432,18 @@ TEST_F(Stores, AnEmptyFileIsMadeAStoreOnlyWhereItStandsAtTheStoresPathUnderOneNa
 
 TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWhoDidNot) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can play as a second user";
-    const auto housemate = [&](const fs::path& store, std::size_t entries) {
-        return RunAsAnotherUser([&] {
-            StoreDatabase theirs(store, "quorvil", "housemate");
-            std::size_t found = 0;
-            theirs.Transact([&] {
-                theirs.WriteScore("level_12", 500);
-                found = theirs.ReadBoard("level_12", 11).size();
-            });
-            return found == entries;
-        });
+    const auto housemate = [&](const fs::path& store) {
+        return AsPlayer(
+            [&] {
+                StoreDatabase theirs(store, "quorvil", "housemate");
+                std::size_t found = 0;
+                theirs.Transact([&] {
+                    theirs.WriteScore("level_12", 500);
+                    found = theirs.ReadBoard("level_12", 11).size();
+                });
+                return fmt::format("{} entries", found);
+            },
+            Owners::Kept);
     };
     // Such as /tmp, here reached through a link.
     const auto share = [&](std::string_view name) {
@@ -465,7 +453,7 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
     };
 
     const fs::path theirs = share("made by the housemate");
-    EXPECT_EQ(housemate(theirs, 1), 0);
+    EXPECT_EQ(housemate(theirs), "1 entries");
     Boot();
     Provider().AddToLeaderBoards("level_12", 700, 2);
     EXPECT_EQ(ReadBoard().value().size(), 2u);
@@ -475,7 +463,7 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
     Provider().AddToLeaderBoards("level_12", 700, 2);
     EXPECT_EQ(ReadBoard().value().size(), 1u);
     Restart();
-    EXPECT_EQ(housemate(mine, 2), 0);
+    EXPECT_EQ(housemate(mine), "2 entries");
     EXPECT_EQ(CountWarnings("cannot be used"), 0);
 }
 
@@ -607,22 +595,21 @@ TEST_F(Stores, AStoreThatThePlayerMayOnlyReadSaysSoOnceAndIsLeftAsItIs) {
     StoreDatabase(store, "quorvil", "housemate").Transact([] {});
     fs::permissions(store, fs::perms(0444));
     const std::string bytes = Files::Read(store);
-    const int status = RunAsAnotherUser([&] {
-        StoreDatabase mine(store, "quorvil", "player");
-        int refused = 0;
-        for (int again = 0; again < 2; ++again) {
-            try {
-                mine.Transact([&] { mine.WriteScore("level_12", 700); });
-            } catch (const StoreRefused&) {
-                ++refused;
+    const std::string seen = AsPlayer(
+        [&] {
+            StoreDatabase mine(store, "quorvil", "player");
+            int refused = 0;
+            for (int again = 0; again < 2; ++again) {
+                try {
+                    mine.Transact([&] { mine.WriteScore("level_12", 700); });
+                } catch (const StoreRefused&) {
+                    ++refused;
+                }
             }
-        }
-        const std::vector<std::string> warnings = mine.TakeWarnings();
-        if (refused == 2 && warnings.size() == 1 && warnings[0].find("readonly") != std::string::npos) return true;
-        for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
-        return false;
-    });
-    EXPECT_EQ(status, 0);
+            return fmt::format("refused {}; {}", refused, fmt::join(mine.TakeWarnings(), "; "));
+        },
+        Owners::Kept);
+    EXPECT_THAT(seen, MatchesRegex("refused 2; [^;]*readonly[^;]*")) << "refused twice, with one warning";
     EXPECT_TRUE(Files::Read(store) == bytes);
     EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
 }
