@@ -130,4 +130,9 @@ bool ReadMember(const Json& object, const char* name, std::string& value) {
     return ReadExactly(object, name, value, &Json::is_string);
 }
 
+Json& AddMember(Json& object, std::string name, Json value) {
+    // The ordered map's own insertion looks through every key before it, to refuse one given twice.
+    return object.get_ref<Json::object_t&>().emplace_back(std::move(name), std::move(value)).second;
+}
+
 }  // namespace Quorvil

@@ -37,5 +37,7 @@ void ForEachElement(const Json& object, const char* name, Parsed<Record>& parsed
         visit((*list)[index], fmt::format(".{}[{}]", name, index));
     }
 }
+/// Adds a member that the object does not hold yet, in time that does not grow with the members that it holds.
+Json& AddMember(Json& object, std::string name, Json value);
 
 }  // namespace Quorvil

@@ -60,8 +60,8 @@ Parsed<UpgradeContainer> UpgradeContainer::FromJson(std::string_view text) {
 std::string UpgradeContainer::ToJson() const {
     Json json{{"Data", Json::object()}, {"BoughtUpgrades", Json::array()}};
     for (const auto& [name, flags] : Data) {
-        Json& entry = json["Data"][name] = Json::object();
-        for (const auto& [id, bought] : flags) entry[std::to_string(id)] = bought;
+        Json& entry = AddMember(json["Data"], name, Json::object());
+        for (const auto& [id, bought] : flags) AddMember(entry, std::to_string(id), bought);
     }
     for (const auto& [type, id] : BoughtUpgrades) json["BoughtUpgrades"].push_back({{"Type", type}, {"Id", id}});
     return WriteJson(json, 2);
