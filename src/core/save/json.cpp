@@ -6,7 +6,6 @@
 #include <vector>
 
 namespace Quorvil {
-namespace {
 
 const Json* FindMember(const Json& object, const char* name) {
     const auto& members = object.get_ref<const Json::object_t&>();
@@ -14,12 +13,26 @@ const Json* FindMember(const Json& object, const char* name) {
     return found == members.end() ? nullptr : &found->second;
 }
 
+namespace {
+
 template <class Number>
-void ReadNumber(const Json& object, const char* name, Number& value) {
+bool ReadNumber(const Json& object, const char* name, Number& value) {
     using Limits = std::numeric_limits<Number>;
-    if (const Json* member = FindMember(object, name)) {
-        value = static_cast<Number>(std::clamp<double>(member->get<double>(), Limits::lowest(), Limits::max()));
-    }
+    const Json* member = FindMember(object, name);
+    if (!member) return true;
+    if (!member->is_number()) return false;
+    value = static_cast<Number>(std::clamp<double>(member->get<double>(), Limits::lowest(), Limits::max()));
+    return true;
+}
+
+/// For a kind that only a value of that kind gives, as a string or a boolean.
+template <class Value>
+bool ReadExactly(const Json& object, const char* name, Value& value, bool (Json::*isOfKind)() const) {
+    const Json* member = FindMember(object, name);
+    if (!member) return true;
+    if (!(member->*isOfKind)()) return false;
+    member->get_to(value);
+    return true;
 }
 
 /// Builds a document from the parser's events, in time that grows in line with the text. The library's own builder,
@@ -101,26 +114,25 @@ std::string WriteJson(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-void ReadMember(const Json& object, const char* name, bool& value) {
-    if (const Json* member = FindMember(object, name)) member->get_to(value);
+bool ReadMember(const Json& object, const char* name, bool& value) {
+    return ReadExactly(object, name, value, &Json::is_boolean);
 }
 
-void ReadMember(const Json& object, const char* name, int& value) {
-    ReadNumber(object, name, value);
+bool ReadMember(const Json& object, const char* name, int& value) {
+    return ReadNumber(object, name, value);
 }
 
-void ReadMember(const Json& object, const char* name, float& value) {
-    ReadNumber(object, name, value);
+bool ReadMember(const Json& object, const char* name, float& value) {
+    return ReadNumber(object, name, value);
 }
 
-void ReadMember(const Json& object, const char* name, std::string& value) {
-    if (const Json* member = FindMember(object, name)) member->get_to(value);
+bool ReadMember(const Json& object, const char* name, std::string& value) {
+    return ReadExactly(object, name, value, &Json::is_string);
 }
 
-const Json::array_t& ListMember(const Json& object, const char* name) {
-    static const Json::array_t None;
-    const Json* member = FindMember(object, name);
-    return member ? member->get_ref<const Json::array_t&>() : None;
+Json& AddMember(Json& object, std::string name, Json value) {
+    // The ordered map's own insertion looks through every key before it, to refuse one given twice.
+    return object.get_ref<Json::object_t&>().emplace_back(std::move(name), std::move(value)).second;
 }
 
 }  // namespace Quorvil

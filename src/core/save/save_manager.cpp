@@ -58,8 +58,8 @@ template <class Record>
 std::optional<Record> SaveManager::ReadRecord(std::string_view key) {
     const std::string text = SavePrefs().GetString(key, "");
     if (text.empty()) return std::nullopt;
-    auto record = Record::FromJson(text);
-    if (!record) SavePrefs().KeepUnreadable(key);
+    auto [record, unread] = Record::FromJson(text);
+    if (unread) SavePrefs().KeepUnreadable(fmt::format("{}{}", key, *unread));
     return record;
 }
 

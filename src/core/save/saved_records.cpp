@@ -46,10 +46,18 @@ void ForEachMember(LevelStatistics& record, auto visit) {
     visit("MoneyWithMiners", record.MoneyWithMiners);
 }
 
-template <class Record>
-Record ReadRecord(const Json& json) {
+/// Member by member: one that cannot be read keeps its default, and the first is noted with `where` before its name.
+/// What is not an object is read as a fresh record.
+template <class Record, class Whole>
+Record ReadRecord(const Json& json, std::string_view where, Parsed<Whole>& parsed) {
     Record record;
-    ForEachMember(record, [&](const char* name, auto& value) { ReadMember(json, name, value); });
+    if (!json.is_object()) {
+        parsed.Drop(std::string(where));
+        return record;
+    }
+    ForEachMember(record, [&](const char* name, auto& value) {
+        if (!ReadMember(json, name, value)) parsed.Drop(fmt::format("{}.{}", where, name));
+    });
     return record;
 }
 
@@ -67,14 +75,24 @@ Json WriteRecord(auto record) {
 }
 
 /// The first record of each mission, and then a fresh one for each that has none.
-std::vector<LevelInfo> ReadLevels(const Json::array_t& saved, const std::vector<LevelInfo>& fresh) {
+std::vector<LevelInfo> ReadLevels(const Json& json, const std::vector<LevelInfo>& fresh, Parsed<SaveData>& parsed) {
     std::vector<LevelInfo> levels;
     std::set<int> seen;
     const auto add = [&](LevelInfo level) {
         level.Rating = Clamp(level.Rating, Missions::NotRated, Missions::BestRating);
         if (seen.insert(level.Id).second) levels.push_back(level);
     };
-    for (const Json& level : saved) add(ReadRecord<LevelInfo>(level));
+    ForEachElement(json, "Levels", parsed, [&](const Json& level, const std::string& where) {
+        // Such a record belongs to no mission, and is left out whole.
+        int id = 0;
+        if (!level.is_object()) {
+            parsed.Drop(where);
+        } else if (!ReadMember(level, "Id", id)) {
+            parsed.Drop(where + ".Id");
+        } else {
+            add(ReadRecord<LevelInfo>(level, where, parsed));
+        }
+    });
     for (const LevelInfo& level : fresh) add(level);
     return levels;
 }
@@ -92,8 +110,9 @@ Settings::Settings() {
     if (found != languages.end()) Language = static_cast<int>(found - languages.begin());
 }
 
-std::optional<Settings> Settings::FromJson(std::string_view text) try {
-    auto settings = ReadRecord<Settings>(ParseJson(text));
+Parsed<Settings> Settings::FromJson(std::string_view text) {
+    Parsed<Settings> parsed;
+    Settings& settings = parsed.Value = ReadRecord<Settings>(ParseJson(text), "", parsed);
     for (float* volume : {&settings.MusicVolume, &settings.SfxVolume, &settings.VoiceVolume}) {
         *volume = Clamp(*volume, MinVolume, 1.0f);
     }
@@ -101,9 +120,7 @@ std::optional<Settings> Settings::FromJson(std::string_view text) try {
     settings.Quality = Clamp(settings.Quality, 0, HighestQuality);
     settings.Rotation = Clamp(settings.Rotation, 0, SmoothTurning);
     settings.Height = Clamp(settings.Height, -1.0f, 1.0f);
-    return settings;
-} catch (const Json::exception&) {
-    return std::nullopt;
+    return parsed;
 }
 
 std::string Settings::ToJson() const {
@@ -127,15 +144,26 @@ SaveData::SaveData() {
     for (int id = 0; id < Missions::Count; ++id) Levels.push_back({.Id = id, .Open = id == 0});
 }
 
-std::optional<SaveData> SaveData::FromJson(std::string_view text) try {
+Parsed<SaveData> SaveData::FromJson(std::string_view text) {
     const Json json = ParseJson(text);
-    SaveData data;
-    data.Levels = ReadLevels(ListMember(json, "Levels"), data.Levels);
-    for (const Json& id : ListMember(json, "EasterEggs")) data.EasterEggs.push_back(id.get<std::string>());
-    data.GlobalStatistics = ReadRecord<LevelStatistics>(json.value("GlobalStatistics", Json::object()));
-    return data;
-} catch (const Json::exception&) {
-    return std::nullopt;
+    Parsed<SaveData> parsed;
+    if (!json.is_object()) {
+        parsed.Drop("");
+        return parsed;
+    }
+    SaveData& data = parsed.Value;
+    data.Levels = ReadLevels(json, data.Levels, parsed);
+    ForEachElement(json, "EasterEggs", parsed, [&](const Json& id, const std::string& where) {
+        if (id.is_string()) {
+            data.EasterEggs.push_back(id.get<std::string>());
+        } else {
+            parsed.Drop(where);
+        }
+    });
+    if (const Json* statistics = FindMember(json, "GlobalStatistics")) {
+        data.GlobalStatistics = ReadRecord<LevelStatistics>(*statistics, ".GlobalStatistics", parsed);
+    }
+    return parsed;
 }
 
 std::string SaveData::ToJson() const {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/content/missions.h"
+#include "core/save/parsed.h"
 
 namespace Quorvil {
 
@@ -31,8 +31,8 @@ struct Settings {
 
     bool RightHand() const { return true; }
 
-    /// Values out of range are brought into range. Nothing for a text that is not such a record.
-    static std::optional<Settings> FromJson(std::string_view text);
+    /// Values out of range are brought into range.
+    static Parsed<Settings> FromJson(std::string_view text);
     std::string ToJson() const;
 };
 
@@ -69,8 +69,9 @@ struct SaveData {
     std::vector<std::string> EasterEggs;  ///< The secret items found.
     LevelStatistics GlobalStatistics;
 
-    /// Missions without a record are given a fresh one. Nothing for a text that is not such a record.
-    static std::optional<SaveData> FromJson(std::string_view text);
+    /// A mission's first record counts. Missions without one, or with one whose `Id` cannot be read, are given a
+    /// fresh one. A secret item's id that is no text is left out.
+    static Parsed<SaveData> FromJson(std::string_view text);
     std::string ToJson() const;
 };
 

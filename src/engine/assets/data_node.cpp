@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -135,16 +137,38 @@ void DataNode::Merge(DataNode other) {
     }
     _file = other._file;
     _line = other._line;
-    for (DataNode& item : other._items) {
-        DataNode* existing = Find(item._key);
-        if (!existing) {
-            _items.push_back(std::move(item));
-        } else if (item._removes) {
-            Remove(item._key);
-        } else {
-            existing->Merge(std::move(item));
+    // Every key is looked up first, by way of views of our own keys that the changes below would move, so that a merge
+    // takes time in line with the two maps rather than with their product. A map's keys are distinct.
+    constexpr auto None = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> places(other._items.size(), None);
+    {
+        std::unordered_map<std::string_view, std::size_t> ours;
+        ours.reserve(_items.size());
+        for (std::size_t place = 0; place < _items.size(); ++place) ours.emplace(_items[place]._key, place);
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            const auto found = ours.find(other._items[index]._key);
+            if (found != ours.end()) places[index] = found->second;
         }
     }
+    // Taken out afterwards in one pass, since each removal on its own would move all the keys after it.
+    std::vector<bool> removed(_items.size());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        DataNode& item = other._items[index];
+        if (places[index] == None) {
+            _items.push_back(std::move(item));
+        } else if (item._removes) {
+            removed[places[index]] = true;
+        } else {
+            _items[places[index]].Merge(std::move(item));
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < removed.size(); ++place) {
+        if (removed[place]) continue;
+        if (kept != place) _items[kept] = std::move(_items[place]);
+        ++kept;
+    }
+    _items.erase(_items.begin() + kept, _items.begin() + removed.size());
 }
 
 std::string DataNode::Where() const {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/save/parsed.h"
 
 namespace Quorvil {
 
@@ -27,8 +28,8 @@ struct UpgradeContainer {
     /// The graph's flags, entered with nothing bought when it has none yet.
     Flags& ResolveGraph(const UpgradeGraph& graph);
 
-    /// Nothing for a text that is not such a record.
-    static std::optional<UpgradeContainer> FromJson(std::string_view text);
+    /// A flag or a purchase that cannot be read is left out.
+    static Parsed<UpgradeContainer> FromJson(std::string_view text);
     std::string ToJson() const;
 };
 

@@ -36,11 +36,12 @@ JsonPlayerPrefs& UpgradeManager::Prefs() const {
 
 void UpgradeManager::Load() {
     const std::string text = Prefs().GetString(SaveKeys::Upgrades, "");
-    const auto saved = UpgradeContainer::FromJson(text);
-    _container = saved.value_or(UpgradeContainer());
-    if (!saved && !text.empty()) {
-        Prefs().KeepUnreadable(SaveKeys::Upgrades);
-        Prefs().DeleteKey(SaveKeys::Upgrades);
+    auto [saved, unread] = text.empty() ? Parsed<UpgradeContainer>() : UpgradeContainer::FromJson(text);
+    _container = std::move(saved);
+    if (unread) {
+        Prefs().KeepUnreadable(fmt::format("{}{}", SaveKeys::Upgrades, *unread));
+        // As it was read, lest what was left out be found again at every load.
+        Prefs().SetString(SaveKeys::Upgrades, _container.ToJson());
     }
     SetSkillPoints(Prefs().GetInt(SaveKeys::SkillPoints, 0));
 }

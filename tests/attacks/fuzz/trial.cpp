@@ -30,7 +30,7 @@ void Trial::Read(const PlayerFiles& files) const {
     fs::remove_all(_folder.Path());
     files.WriteTo(_folder.Path());
     const Log::Redirect silence([](LogLevel, std::string_view) {});
-    const auto rewrite = [](const auto& record) { return record ? record->ToJson() : ""; };
+    const auto rewrite = [](const auto& parsed) { return parsed.Value.ToJson(); };
 
     const JsonPlayerPrefs save(_folder.Path() / "save.json", true);
     rewrite(Settings::FromJson(save.GetString("quorvil_settings", "")));

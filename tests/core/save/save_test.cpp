@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+Json FreshSave() {
+    return ParseJson(SaveData().ToJson());
+}
+
 class Saves : public GameTest {
 protected:
     fs::path File(std::string_view name = "save.json") const { return PlayerFolder() / name; }
@@ -156,6 +160,82 @@ TEST_F(Saves, ANumberOfAnotherKindIsResetAndTheFileKeptWithOneWarning) {
         EXPECT_EQ(Files::Read(File("save.json.unreadable")), edited) << c.value;
         EXPECT_EQ(fs::status(File("save.json.unreadable")).permissions(), fs::perms(0600)) << c.value;
         EXPECT_EQ(CountLogged("save.json.unreadable") - warnings, 1) << c.value;
+    }
+}
+
+TEST_F(Saves, AValueOfAnotherKindCostsThatValueAloneAndTheFileIsKeptWithOneWarning) {
+    // Twenty missions won, each with a score of its own, two secret items and settings away from their defaults.
+    SaveData won;
+    for (int id = 0; id < 20; ++id) {
+        won.Levels[id] = {.Id = id, .Score = 100 * id, .Finished = true, .Open = true, .Rating = id % 3};
+    }
+    won.Levels[20].Open = true;
+    won.EasterEggs = {"first", "second"};
+    won.GlobalStatistics = {.Points = 41'000, .BaseHealth = 1'650, .Time = 7'200.5f, .Killed = 2'300, .MoneyLeft = 900};
+    Settings settings;
+    settings.MusicVolume = 0.5f;
+    settings.Quality = 3;
+    settings.Teleport = false;
+    using Edit = void (*)(Json&);
+    const struct {
+        const char *key, *where;
+        Edit edit, readAs;  ///< A hand's edit of the record, and the record as the game then writes it back.
+    } cases[] = {
+        {"quorvil_save", ".Levels[5].Score", [](Json& r) { r["Levels"][5]["Score"] = "500"; },
+         [](Json& r) { r["Levels"][5]["Score"] = 0; }},
+        {"quorvil_save", ".Levels[5].Finished", [](Json& r) { r["Levels"][5]["Finished"] = 1; },
+         [](Json& r) { r["Levels"][5]["Finished"] = false; }},
+        {"quorvil_save", ".Levels[5].Rating", [](Json& r) { r["Levels"][5]["Rating"] = "2"; },
+         [](Json& r) { r["Levels"][5]["Rating"] = -1; }},
+        {"quorvil_save", ".EasterEggs[1]", [](Json& r) { r["EasterEggs"].insert(r["EasterEggs"].begin() + 1, 7); },
+         [](Json&) {}},
+        {"quorvil_save", ".GlobalStatistics.Killed", [](Json& r) { r["GlobalStatistics"]["Killed"] = "2300"; },
+         [](Json& r) { r["GlobalStatistics"]["Killed"] = 0; }},
+        {"quorvil_settings", ".MusicVolume", [](Json& r) { r["MusicVolume"] = "0.5"; },
+         [](Json& r) { r["MusicVolume"] = 1.0; }},
+        {"quorvil_settings", ".Teleport", [](Json& r) { r["Teleport"] = nullptr; },
+         [](Json& r) { r["Teleport"] = true; }},
+        // A record that is no object, or whose mission cannot be told, and a list that is no list are replaced whole.
+        {"quorvil_save", ".Levels[5]", [](Json& r) { r["Levels"][5] = 5; },
+         [](Json& r) {
+             r["Levels"].erase(5);
+             r["Levels"].push_back(FreshSave()["Levels"][5]);
+         }},
+        {"quorvil_save", ".Levels[5].Id", [](Json& r) { r["Levels"][5]["Id"] = "5"; },
+         [](Json& r) {
+             r["Levels"].erase(5);
+             r["Levels"].push_back(FreshSave()["Levels"][5]);
+         }},
+        {"quorvil_save", ".EasterEggs", [](Json& r) { r["EasterEggs"] = "first"; },
+         [](Json& r) { r["EasterEggs"] = Json::array(); }},
+        {"quorvil_save", ".GlobalStatistics", [](Json& r) { r["GlobalStatistics"] = 7; },
+         [](Json& r) { r["GlobalStatistics"] = FreshSave()["GlobalStatistics"]; }},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        fs::remove_all(PlayerFolder());
+        std::map<std::string, Json> records{{"quorvil_settings", ParseJson(settings.ToJson())},
+                                            {"quorvil_save", ParseJson(won.ToJson())}};
+        for (auto& [key, record] : records) {
+            Json edited = record;
+            if (key == c.key) {
+                c.edit(edited);
+                c.readAs(record);
+            }
+            Store(key, WriteJson(edited));
+        }
+        const std::string file = Files::Read(File());
+        const int warnings = CountLogged("save.json.unreadable");
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_TRUE(Open()->IsLevelOpen(20)) << c.where;
+        }
+        for (const auto& [key, record] : records) {
+            EXPECT_EQ(JsonPlayerPrefs(File(), false).GetString(key, ""), WriteJson(record)) << c.where;
+        }
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), file) << c.where;
+        EXPECT_EQ(CountLogged("save.json.unreadable") - warnings, 1) << c.where;
+        EXPECT_EQ(CountLogged(fmt::format("{}{} cannot be read", c.key, c.where)), 1) << c.where;
     }
 }
 

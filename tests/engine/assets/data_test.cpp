@@ -106,6 +106,35 @@ Children:
     EXPECT_TRUE(IsNear(fast.Sockets.at(0).Target->Position(), {0, 1, 0}));
 }
 
+TEST_F(Data, MapsMergeInTheirOrderAndInTimeInLineWithTheirSize) {
+    const auto keysAndValues = [](const DataNode& map) {
+        std::string text;
+        for (const DataNode& item : map.AsMap()) text += fmt::format("{}={} ", item.Key(), item.AsString());
+        return text;
+    };
+    DataNode few = DataNode::Parse("{a: 1, b: 2, c: 3, d: 4}", "few");
+    few.Merge(DataNode::Parse("{c: !remove, e: 5, a: 6}", "over"));
+    EXPECT_EQ(keysAndValues(few), "a=6 b=2 d=4 e=5 ");
+
+    // Each key looked for among all before it, these two merges would take over half an hour and end the test at its
+    // timeout. In line with their size, they take a moment, after a few seconds of reading the text.
+    constexpr int Keys = 1'000'000;
+    std::string text;
+    for (int key = 0; key < Keys; ++key) text += fmt::format("k{:07}: {}\n", key, key);
+    DataNode many = DataNode::Parse(text, "many");
+    DataNode changed = many;
+    for (DataNode& item : changed.Items()) item = item.NewScalar("changed");
+    many.Merge(std::move(changed));
+    DataNode added = DataNode::Parse("{first: 0}", "added");
+    added.Merge(std::move(many));
+
+    ASSERT_EQ(added.AsMap().size(), Keys + 1);
+    for (int key = 0; key < Keys; ++key) {
+        ASSERT_EQ(added.AsMap()[key + 1].Key(), fmt::format("k{:07}", key));
+        ASSERT_EQ(added.AsMap()[key + 1].AsString(), "changed");
+    }
+}
+
 TEST_F(Data, BadDataIsReportedWithFileLineAndName) {
     const struct {
         const char *yaml, *message;

@@ -2,6 +2,7 @@
 
 #include "core/content/hint.h"
 #include "core/save/save_manager.h"
+#include "engine/platform/files.h"
 #include "match/upgrades/upgrade_graph.h"
 #include "support/game_test.h"
 
@@ -63,6 +64,27 @@ TEST_F(Upgrades, AnOlderSaveMayLackNodesAndNameUnknownOnes) {
     EXPECT_TRUE(Manager().Get(Trial(), 1));
     EXPECT_FALSE(Manager().Get(Trial(), 2));
     EXPECT_TRUE(Manager().GetHintsToShow().empty());
+}
+
+TEST_F(Upgrades, AValueOfAnotherKindCostsOnlyItsNodeOrItsPurchase) {
+    const std::filesystem::path file = PlayerFolder() / "save.json";
+    Restart();
+    {
+        JsonPlayerPrefs prefs(file, false);
+        prefs.SetString(SaveKeys::Upgrades, R"({"Data": {"Trial": {"1": true, "2": 1, "2nd": true}, "Gone": 5},
+            "BoughtUpgrades": [{"Type": "Trial", "Id": "2"}, {"Type": "Trial", "Id": 1}, 3]})");
+        prefs.Save();
+    }
+    const std::string edited = Files::Read(file);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Boot();
+        EXPECT_TRUE(Manager().Get(Trial(), 1));
+        EXPECT_FALSE(Manager().Get(Trial(), 2));
+    }
+    EXPECT_EQ(Manager().GetHintsToShow().size(), 1u) << "node 1's";
+    EXPECT_EQ(Files::Read(PlayerFolder() / "save.json.unreadable"), edited);
+    EXPECT_EQ(CountLogged("quorvil_upgrades.Data.Trial.2 cannot be read"), 1);
 }
 
 TEST_F(Upgrades, ResettingTheProgressLeavesNothingToWriteBack) {
