@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/platform/files.h"
@@ -25,12 +28,39 @@ fs::path MakeTemporaryFolder() {
 /// Owns no file that a test makes, and belongs to no group that could.
 constexpr uid_t AnotherUser = 65534;
 
-/// Why a process of the other user could not run a test's body, or nothing.
-std::string WhyNotAnotherUser() {
+fs::path TestData(const std::vector<fs::path>& installed) {
+    return installed.front().parent_path() / "test-data";
+}
+
+/// The checkout, and with it the game's data, may lie where only root can pass, as in /root. So a child that is to
+/// run as another user is shown the data at `shown` in a mount namespace of its own. Gives the folders to read it
+/// from, or nothing where no such namespace can be had.
+std::optional<std::vector<fs::path>> ShowInstalledData(const fs::path& shown) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return std::nullopt;
+    }
+    const std::vector<fs::path> installed = Files::InstalledDataFolders();
+    std::vector<fs::path> folders;
+    for (const fs::path& folder : {installed[0], installed[1], TestData(installed)}) {
+        const fs::path target = shown / folder.filename();
+        std::error_code error;
+        const fs::path source = fs::canonical(folder, error);
+        if (!error) fs::create_directories(target, error);
+        if (error || mount(source.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) {
+            return std::nullopt;
+        }
+        folders.push_back(target);
+    }
+    folders.pop_back();
+    return folders;
+}
+
+/// Why a process of the other user could not run a test's body with the game's data in `installed`, or nothing.
+std::string WhyNotAnotherUser(const std::vector<fs::path>& installed) {
     if (setgroups(0, nullptr) != 0 || setgid(AnotherUser) != 0 || setuid(AnotherUser) != 0) {
         return fmt::format("the tests cannot run as user {} here", AnotherUser);
     }
-    for (const fs::path& folder : Files::InstalledDataFolders()) {
+    for (const fs::path& folder : {installed[0], installed[1], TestData(installed)}) {
         if (access(folder.c_str(), R_OK | X_OK) != 0) {
             return fmt::format("user {} cannot read the game's data in {}", AnotherUser, folder.string());
         }
@@ -45,7 +75,9 @@ auto Contains(std::string_view text) {
 }  // namespace
 
 WorldTest::WorldTest()
-    : _folder(MakeTemporaryFolder()), _redirect([this](LogLevel level, std::string_view text) {
+    : _folder(MakeTemporaryFolder()),
+      _installed(Files::InstalledDataFolders()),
+      _redirect([this](LogLevel level, std::string_view text) {
           _log.emplace_back(text);
           if (level == LogLevel::Warning) _warnings.emplace_back(text);
           if (level == LogLevel::Error) _errors.emplace_back(text);
@@ -64,8 +96,8 @@ WorldTest::~WorldTest() {
 }
 
 void WorldTest::Restart(std::uint64_t seed, bool editor) {
-    std::vector<fs::path> folders = Files::InstalledDataFolders();
-    folders.insert(folders.begin(), {_folder / "data", folders.front().parent_path() / "test-data"});
+    std::vector<fs::path> folders = _installed;
+    folders.insert(folders.begin(), {_folder / "data", TestData(_installed)});
     _world.emplace(WorldOptions{folders, PlayerFolder(), seed, editor});
 }
 
@@ -137,7 +169,8 @@ std::string WorldTest::AsPlayer(const std::function<std::string()>& body, Owners
     if (child == 0) {
         close(channel[0]);
         // The first mark says whether the body ran. The child ends without the parent's clean-up.
-        std::string said = asRoot ? WhyNotAnotherUser() : "";
+        if (asRoot) _installed = ShowInstalledData(_folder / "installed").value_or(_installed);
+        std::string said = asRoot ? WhyNotAnotherUser(_installed) : "";
         said = said.empty() ? "+" : "-" + said;
         if (said == "+") {
             try {

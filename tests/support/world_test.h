@@ -59,12 +59,15 @@ protected:
     };
     /// Runs `body` in a child process that the modes of files hold back, as they hold back a player but not root:
     /// where the test runs as root, the child is another user, to whom the test's files are given first unless they
-    /// are kept. Gives what `body` returns. Where no such child can be had, the test is marked skipped: see
+    /// are kept. The child may read the game's data from another place, so a world that `body` uses is one that it
+    /// starts itself. Gives what `body` returns. Where no such child can be had, the test is marked skipped: see
     /// `IsSkipped`.
     std::string AsPlayer(const std::function<std::string()>& body, Owners owners = Owners::GivenToThePlayer);
 
 private:
     std::filesystem::path _folder;
+    /// The data that was installed with the tests, as `Files::InstalledDataFolders` gives it.
+    std::vector<std::filesystem::path> _installed;
     std::vector<std::string> _log;
     std::vector<std::string> _warnings;
     std::vector<std::string> _errors;

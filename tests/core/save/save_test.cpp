@@ -354,6 +354,7 @@ TEST_F(Saves, AFolderThatCannotBeWrittenEndsTheBootThoughNothingHasChanged) {
         // As one start with sudo leaves it: another's, for this player.
         fs::permissions(folder, fs::perms(0555));
         const std::string seen = AsPlayer([this] {
+            Restart();
             QVProjectContext::Load();
             const bool told =
                 TakeError(fmt::format("Quorvil cannot start: cannot write {}: Permission denied", File().string()));
