@@ -145,12 +145,24 @@ bool Exists(const fs::path& path) {
     return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+std::optional<fs::path> LinkThatLeadsNowhere(const fs::path& folder) {
+    for (fs::path name = fs::absolute(folder); name.has_relative_path(); name = name.parent_path()) {
+        struct stat status {};
+        if (lstat(name.c_str(), &status) != 0) continue;
+        if (!S_ISLNK(status.st_mode) || stat(name.c_str(), &status) == 0 || errno != ENOENT) return std::nullopt;
+        return name;
+    }
+    return std::nullopt;
+}
+
 void Replace(const fs::path& path, std::string_view content) {
     // Through a link, the file that it leads to is replaced in its own folder, and the link stays.
     const fs::path file = FollowLinks(path, "write");
     const fs::path folder = fs::absolute(file).parent_path();
     std::error_code error;
     fs::create_directories(folder, error);
+    // The system's words for a folder that is a link to a drive not mounted would be "File exists".
+    if (const auto link = error ? LinkThatLeadsNowhere(folder) : std::nullopt) Fail("write", *link, ENOENT);
     if (error) Fail("write", path, error.value());
 
     // Always the same name, so that the next write clears away what a crash has left. Whatever stands there is only

@@ -17,6 +17,10 @@ std::string Read(const std::filesystem::path& path, std::filesystem::perms* perm
 /// so that reading it fails and says why rather than pass for a first start.
 bool Exists(const std::filesystem::path& path);
 
+/// The folder, or the nearest of those that hold it, where it is a link that leads nowhere, such as to a drive that is
+/// not mounted. Nothing where the first of them that stands is anything else.
+std::optional<std::filesystem::path> LinkThatLeadsNowhere(const std::filesystem::path& folder);
+
 /// Replaces a file's content so that a crash at any moment leaves the old content or the new: writes beside it, syncs
 /// and renames. The new content has the old one's permissions. Makes the folder if needed. At a link, the file that it
 /// leads to is replaced in its own folder, and one that leads nowhere fails. At a file with other names (hard links),

@@ -146,6 +146,9 @@ void StoreDatabase::Open() {
     std::error_code reportedBelow;
     const fs::file_status named = fs::symlink_status(_file, reportedBelow);
     if (!fs::exists(named) && folder) {
+        if (const auto link = Files::LinkThatLeadsNowhere(_file.parent_path())) {
+            Refuse(fmt::format("its folder {} is a link that leads nowhere", link->string()));
+        }
         Fail(folder.value(), Unusable(_file, fmt::format("its folder cannot be made ({})", Reason(folder.value()))));
     }
     // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.

@@ -344,6 +344,17 @@ TEST_F(Saves, EitherFileThroughALinkThatLeadsNowhereEndsTheBoot) {
     }
 }
 
+TEST_F(Saves, APlayerFolderThatIsALinkThatLeadsNowhereEndsTheBootWithThatReason) {
+    fs::remove_all(PlayerFolder());
+    const fs::path unmounted = PlayerFolder().parent_path() / "drive" / "quorvil";
+    fs::create_directory_symlink(unmounted, PlayerFolder());
+    QVProjectContext::Load();
+    EXPECT_TRUE(TakeError(fmt::format("Quorvil cannot start: cannot write {} (a link to {}): No such file or directory",
+                                      PlayerFolder().string(), unmounted.string())));
+    EXPECT_NE(World::ExitCode(), 0);
+    EXPECT_FALSE(fs::exists(unmounted.parent_path()));
+}
+
 TEST_F(Saves, AFolderThatCannotBeWrittenEndsTheBootThoughNothingHasChanged) {
     for (const bool linked : {false, true}) {
         Restart();

@@ -192,12 +192,17 @@ TEST_F(Stores, AStoreIsMadeInAFolderReachedThroughALinkAndTakesTheSavedScores) {
 
 TEST_F(Stores, AStoreThatCannotBeMadeIsWarnedOfOnceWithTheReason) {
     Files::Replace(PlayerFolder() / "notes", "Buy milk.\n");
+    // A drive that is not mounted.
+    const fs::path unmounted = PlayerFolder() / "unmounted";
+    fs::create_directory_symlink(PlayerFolder() / "drive", unmounted);
     const struct {
         fs::path store;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {PlayerFolder() / "notes" / "store.sqlite", "its folder cannot be made (Not a directory)"},
         {PlayerFolder() / std::string(300, 's'), "it cannot be made (File name too long)"},
+        {unmounted / "shared" / "store.sqlite",
+         fmt::format("its folder {} is a link that leads nowhere", unmounted.string())},
     };
     for (const auto& c : cases) {
         setenv("QUORVIL_STORE", c.store.c_str(), 1);
