@@ -56,7 +56,16 @@ struct PreferenceFile {
             if (!Files::Exists(Path)) return;
             text = Files::Read(Path, &permissions);
             const DataNode data = DataNode::Parse(*text, Path);
-            for (const DataNode& entry : data.AsMap()) Values[entry.Key()] = entry.AsInt();
+            // Each entry that can be read is kept, and the first that cannot is the one the warning names.
+            std::optional<DataError> unread;
+            for (const DataNode& entry : data.AsMap()) {
+                try {
+                    Values[entry.Key()] = entry.AsInt();
+                } catch (const DataError& failure) {
+                    if (!unread) unread = failure;
+                }
+            }
+            if (unread) throw *unread;
         } catch (const std::exception& failure) {
             Log::Warning("The preferences could not be read: {}{}", failure.what(), KeepAside(text, permissions));
         }

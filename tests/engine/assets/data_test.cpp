@@ -182,22 +182,23 @@ TEST_F(Data, PreferencesSurviveARestartAndABrokenFile) {
 TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeIsNotWaitedFor) {
     // A link to a private file of the player's, in a folder that others may read.
     const std::filesystem::path own = PlayerFolder() / "private" / "notes.yaml";
-    Files::Replace(own, "tab: 2\nsize: big\n");
+    Files::Replace(own, "tab: 2\nsize: big\nrow: 7\n");
     std::filesystem::permissions(own, std::filesystem::perms(0600));
     std::filesystem::create_symlink(own, PlayerFolder() / "preferences.yaml");
     for (int start = 0; start < 3; ++start) {
         Restart();
         EXPECT_EQ(Preferences::GetInt("tab", 5), 2);
+        EXPECT_EQ(Preferences::GetInt("row", 5), 7) << "what follows the value that cannot be read";
         Preferences::SetInt("tab", 2);
     }
     const std::filesystem::path copy = PlayerFolder() / "preferences.yaml.unreadable";
-    EXPECT_EQ(Files::Read(copy), "tab: 2\nsize: big\n");
+    EXPECT_EQ(Files::Read(copy), "tab: 2\nsize: big\nrow: 7\n");
     EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0600));
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".1"));
     EXPECT_EQ(CountLogged("The file was kept as"), 1);
     // Written through the link, which stays.
     EXPECT_EQ(std::filesystem::read_symlink(PlayerFolder() / "preferences.yaml"), own);
-    EXPECT_EQ(Files::Read(own), "tab: 2\n");
+    EXPECT_EQ(Files::Read(own), "row: 7\ntab: 2\n");
     EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms(0600));
 
     std::filesystem::remove(PlayerFolder() / "preferences.yaml");
