@@ -66,11 +66,18 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
-/// A failure of the system is a refusal when it lasts until someone changes the file or its folder: a path that
-/// cannot lead to a file, or one closed to this user.
-[[noreturn]] void Fail(int error, const std::string& message) {
+/// Whether a failure of the system lasts until someone changes the file or its folder: a path that cannot lead to a
+/// file, or one closed to this user.
+bool Lasts(int error) {
     const int lasting[] = {ENOTDIR, ENAMETOOLONG, ELOOP, EACCES, EPERM, EROFS};
-    if (std::ranges::find(lasting, error) != std::end(lasting)) throw StoreRefused(message);
+    return std::ranges::find(lasting, error) != std::end(lasting);
+}
+
+/// A lasting failure of the system is a refusal, and a full disk holds up the store until room is made. Of any other
+/// nothing is known, so it is not tried again.
+[[noreturn]] void Fail(int error, const std::string& message) {
+    if (Lasts(error)) throw StoreRefused(message);
+    if (error == ENOSPC || error == EDQUOT) throw StoreHeldUp(message);
     throw std::runtime_error(message);
 }
 
@@ -307,12 +314,15 @@ void StoreDatabase::Check(int status) const {
         case SQLITE_CORRUPT: throw Unreadable(message);
         case SQLITE_BUSY:
         case SQLITE_LOCKED: throw StoreBusy(message);
+        case SQLITE_FULL: throw StoreHeldUp(message);
         case SQLITE_READONLY: throw StoreRefused(message);
-        case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: {
             // SQLite's words do not tell a folder closed to this user from a disk that failed.
-            if (error != 0) Fail(error, fmt::format("{} ({})", message, Reason(error)));
-            [[fallthrough]];
+            const std::string reasoned = error == 0 ? message : fmt::format("{} ({})", message, Reason(error));
+            if ((status & 0xff) == SQLITE_IOERR && !Lasts(error)) throw StoreHeldUp(reasoned);
+            Fail(error, reasoned);
+        }
         default: throw std::runtime_error(message);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,6 +41,20 @@ void WriteDamagedStore(const fs::path& file) {
     });
     std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
     bytes.seekp(3 * PageBytes) << std::string(PageBytes, 'Z');
+}
+
+/// The player's count of TREASURER in a store whose table of achievements lacks the row that its index names: damage
+/// that only a write to that row meets, and that no check of the whole file finds.
+void WriteStoreWithOneDamagedRow(const fs::path& file) {
+    StoreDatabase mine(file, "quorvil", getpwuid(geteuid())->pw_name);
+    mine.Transact([&] { mine.AddCount("TREASURER", 1, std::nullopt); });
+    // The table's pages are swapped with those of an empty one of the same columns.
+    Execute(file, R"(CREATE TABLE spare (application TEXT, user TEXT, name TEXT, count INTEGER, unlocked INTEGER);
+                     CREATE TEMP TABLE roots AS SELECT name AS owner, rootpage AS root FROM sqlite_schema;
+                     PRAGMA writable_schema = ON;
+                     UPDATE sqlite_schema SET rootpage =
+                         (SELECT root FROM roots WHERE owner = iif(name = 'spare', 'achievements', 'spare'))
+                     WHERE name IN ('achievements', 'spare'))");
 }
 
 /// The content and the mode of each file.
@@ -528,6 +543,26 @@ TEST_F(Stores, WritesThatFailOnTheDiskAreKeptTriedAgainAndNamedAtTheEnd) {
         EndWorld();
     }
     EXPECT_EQ(CountWarnings("disk I/O error (File too large). Not written: 1 towards WHO_NEEDS_THESE_TURRETS"), 1);
+}
+
+TEST_F(Stores, AWriteThatFailsForAnotherReasonIsAnsweredAtOnceAndHoldsUpNothingAskedLater) {
+    WriteStoreWithOneDamagedRow(File());
+    Boot();
+    std::vector<std::string> replies;
+    const auto reply = [&](std::string name) {
+        return
+            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    };
+    GetStore().AddCount(&client, "TREASURER", 10, reply("count on the damaged row"));
+    GetStore().Flush();
+    GetStore().WriteScore(&client, "level_12", 700, reply("score"));
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre("count on the damaged row failed", "score"));
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 700);
+    EXPECT_EQ(CountWarnings("malformed"), 1);
+    Restart();
+    EXPECT_EQ(CountWarnings("Not written"), 0);
+    EXPECT_FALSE(fs::exists(File().string() + ".unreadable")) << "no check of the whole file finds the damage";
 }
 
 TEST_F(Stores, AGameStartedWhileAnotherHoldsTheFileKnowsItsPlayer) {
