@@ -96,16 +96,23 @@ void ShareLikeItsFolder(int file, const fs::path& folder) {
 
 /// Why the file that the connection holds is not the one that stands at the path under that one name, or nothing
 /// when it is. Looks without opening the file, since closing any descriptor of it would let go of SQLite's locks.
+/// Between the looks, one who may write to the folder could put the held file back at the path and take it away
+/// again, which only a look at the held file itself would catch.
 std::optional<std::string> NotOwnFile(const fs::path& file, sqlite3* connection) {
     struct stat named {};
-    struct stat held {};
-    // SQLite names the file that it holds by the path with every link on it followed.
-    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &held) != 0) {
+    struct stat followed {};
+    // SQLite names the file that it holds by the path with every link on it followed, and tells whether that name
+    // still leads to it.
+    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &followed) != 0) {
         return fmt::format("it cannot be looked at ({})", Reason(errno));
     }
     if (S_ISLNK(named.st_mode)) return "it is a link";
     if (named.st_nlink > 1) return "it has other names";
-    if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) return "it was replaced while in use";
+    int moved = 0;
+    if (named.st_dev != followed.st_dev || named.st_ino != followed.st_ino ||
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) {
+        return "it was replaced while in use";
+    }
     return std::nullopt;
 }
 

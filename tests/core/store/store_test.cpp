@@ -450,6 +450,26 @@ TEST_F(Stores, AnEmptyFileIsMadeAStoreOnlyWhereItStandsAtTheStoresPathUnderOneNa
     EXPECT_EQ(fs::hard_link_count(marker), 2u);
 }
 
+TEST_F(Stores, AFileThatReplacesTheStoreWhileItIsInUseIsTakenAfreshAndTheOneInUseIsLeftAsItIs) {
+    const fs::path store = UseStoreIn("replaced");
+    StoreDatabase mine(store, "quorvil", "player");
+    mine.Transact([] {});
+    // The file in use is another's by now, and emptied as a game that keeps a damaged store aside empties it.
+    const fs::path moved = PlayerFolder() / "elsewhere" / "theirs";
+    fs::create_directories(moved.parent_path());
+    fs::rename(store, moved);
+    fs::resize_file(moved, 0);
+    std::ofstream{store};
+
+    const auto write = [&] { mine.Transact([&] { mine.WriteScore("level_12", 700); }); };
+    EXPECT_THROW(write(), StoreRefused);
+    EXPECT_THAT(mine.TakeWarnings(), ElementsAre(MatchesRegex(".*it was replaced while in use.*")));
+    EXPECT_EQ(fs::file_size(moved), 0u);
+    write();
+    StoreDatabase theirs(store, "quorvil", "housemate");
+    theirs.Transact([&] { EXPECT_EQ(theirs.ReadBoard("level_12", 11).size(), 1u); });
+}
+
 TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWhoDidNot) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can play as a second user";
     const auto housemate = [&](const fs::path& store) {
