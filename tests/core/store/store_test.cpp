@@ -493,7 +493,9 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
     };
 
     const fs::path theirs = share("made by the housemate");
-    EXPECT_EQ(housemate(theirs), "1 entries");
+    const std::string made = housemate(theirs);
+    if (IsSkipped()) return;
+    EXPECT_EQ(made, "1 entries");
     Boot();
     Provider().AddToLeaderBoards("level_12", 700, 2);
     EXPECT_EQ(ReadBoard().value().size(), 2u);
@@ -503,7 +505,9 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
     Provider().AddToLeaderBoards("level_12", 700, 2);
     EXPECT_EQ(ReadBoard().value().size(), 1u);
     Restart();
-    EXPECT_EQ(housemate(mine), "2 entries");
+    const std::string found = housemate(mine);
+    if (IsSkipped()) return;
+    EXPECT_EQ(found, "2 entries");
     EXPECT_EQ(CountWarnings("cannot be used"), 0);
 }
 
@@ -669,6 +673,7 @@ TEST_F(Stores, AStoreThatThePlayerMayOnlyReadSaysSoOnceAndIsLeftAsItIs) {
             return fmt::format("refused {}; {}", refused, fmt::join(mine.TakeWarnings(), "; "));
         },
         Owners::Kept);
+    if (IsSkipped()) return;
     EXPECT_THAT(seen, MatchesRegex("refused 2; [^;]*readonly[^;]*")) << "refused twice, with one warning";
     EXPECT_TRUE(Files::Read(store) == bytes);
     EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
