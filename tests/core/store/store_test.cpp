@@ -605,9 +605,12 @@ TEST_F(Stores, AtTheEndWritesThatAnotherGameStillHoldsUpAreGivenUpWithAWarning) 
     theirs.Transact([&] {
         Provider().AddToLeaderBoards("level_12", 700, 2);
         Provider().OpenAchievement("ONE_PUNCH");
+        // A bound on real time, since what this test holds is how long the quit waits, and that wait is on real time.
+        // Four times the wait is enough for the slowest machine, and far short of the longest wait between two tries,
+        // so that a quit that left the kept writes to their usual tries, up to 30 s apart, fails.
+        static_assert(4 * Store::MostWaitAtTheEnd < std::chrono::duration<float>(Store::MostSecondsBetweenTries));
         const auto quitting = std::chrono::steady_clock::now();
         Restart();
-        // Well short of the wait between two tries, and enough for the slowest machine.
         EXPECT_LT(std::chrono::steady_clock::now() - quitting, 4 * Store::MostWaitAtTheEnd);
     });
     EXPECT_EQ(CountWarnings("the score 700 on level_12, the achievement ONE_PUNCH"), 1);
