@@ -62,10 +62,6 @@ std::string Unusable(const fs::path& file, std::string_view reason) {
     return fmt::format("The store {} cannot be used: {}", file.string(), reason);
 }
 
-std::string Reason(int error) {
-    return std::generic_category().message(error);
-}
-
 /// Whether a failure of the system lasts until someone changes the file or its folder: a path that cannot lead to a
 /// file, or one closed to this user.
 bool Lasts(int error) {
@@ -104,10 +100,9 @@ std::optional<std::string> NotOwnFile(const fs::path& file, sqlite3* connection)
     // SQLite names the file that it holds by the path with every link on it followed, and tells whether that name
     // still leads to it.
     if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &followed) != 0) {
-        return fmt::format("it cannot be looked at ({})", Reason(errno));
+        return fmt::format("it cannot be looked at ({})", Files::Reason(errno));
     }
-    if (S_ISLNK(named.st_mode)) return "it is a link";
-    if (named.st_nlink > 1) return "it has other names";
+    if (auto reason = Files::NotPlainFile(named)) return reason;
     int moved = 0;
     if (named.st_dev != followed.st_dev || named.st_ino != followed.st_ino ||
         sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) {
@@ -163,7 +158,8 @@ void StoreDatabase::Open() {
         if (const auto link = Files::LinkThatLeadsNowhere(_file.parent_path())) {
             Refuse(fmt::format("its folder {} is a link that leads nowhere", link->string()));
         }
-        Fail(folder.value(), Unusable(_file, fmt::format("its folder cannot be made ({})", Reason(folder.value()))));
+        Fail(folder.value(),
+             Unusable(_file, fmt::format("its folder cannot be made ({})", Files::Reason(folder.value()))));
     }
     // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.
     if (!fs::exists(named)) MakeFile();
@@ -188,7 +184,7 @@ void StoreDatabase::MakeFile() {
     if (made < 0 && errno == EEXIST) return;  // Another game was first, and the file is judged as found.
     if (made < 0) {
         const int error = errno;
-        Fail(error, Unusable(_file, fmt::format("it cannot be made ({})", Reason(error))));
+        Fail(error, Unusable(_file, fmt::format("it cannot be made ({})", Files::Reason(error))));
     }
     ShareLikeItsFolder(made, _file.parent_path());
     // Before SQLite opens the file, since closing it after would let go of SQLite's locks.
@@ -326,7 +322,7 @@ void StoreDatabase::Check(int status) const {
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN: {
             // SQLite's words do not tell a folder closed to this user from a disk that failed.
-            const std::string reasoned = error == 0 ? message : fmt::format("{} ({})", message, Reason(error));
+            const std::string reasoned = error == 0 ? message : fmt::format("{} ({})", message, Files::Reason(error));
             if ((status & 0xff) == SQLITE_IOERR && !Lasts(error)) throw StoreHeldUp(reasoned);
             Fail(error, reasoned);
         }
