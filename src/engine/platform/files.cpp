@@ -200,30 +200,40 @@ FolderLock::~FolderLock() {
     if (_descriptor >= 0) close(_descriptor);
 }
 
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+std::optional<std::string> NotPlainFile(const struct stat& status) {
+    if (S_ISLNK(status.st_mode)) return "it is a link";
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    // A hard link leads to another's file as surely as a symbolic one.
+    if (status.st_nlink > 1) return "it has other names";
+    return std::nullopt;
+}
+
 // Not blocking, so that a pipe planted at the path cannot hold up the opening.
 FileLock::FileLock(const fs::path& file)
     : _file(file), _descriptor(open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
-    const auto reason = [](int error) { return std::generic_category().message(error); };
     if (!IsHeld()) {
         const int error = errno;
         _refusal = error == ELOOP ? "it is a link"
                    : error == EISDIR || error == ENXIO
                        ? "it is not a regular file"
-                       : fmt::format("it cannot be opened for writing ({})", reason(error));
+                       : fmt::format("it cannot be opened for writing ({})", Reason(error));
         return;
     }
     struct stat status {};
-    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fstat(_descriptor, &status) != 0) {
         _refusal = "it is not a regular file";
-    } else if (status.st_nlink > 1) {
-        // A hard link leads to another's file as surely as a symbolic one.
-        _refusal = "it has other names";
+    } else if (const auto notPlain = NotPlainFile(status)) {
+        _refusal = *notPlain;
     } else if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
         return;
     } else if (errno == EWOULDBLOCK) {
         _takenByAnother = true;
     } else {
-        _refusal = fmt::format("it cannot be locked ({})", reason(errno));
+        _refusal = fmt::format("it cannot be locked ({})", Reason(errno));
     }
     close(std::exchange(_descriptor, -1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +35,13 @@ void Replace(const std::filesystem::path& path, std::string_view content);
 /// file stays private.
 std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content,
                                std::optional<std::filesystem::perms> permissions = std::nullopt);
+
+/// The system's words for an error number, as a message gives the reason for a failure.
+std::string Reason(int error);
+
+/// Why a file of this status, as `lstat` or `fstat` gives it, is not a regular file under one name, which alone the
+/// game may take for its own; worded for the log, such as "it has other names".
+std::optional<std::string> NotPlainFile(const struct stat& status);
 
 /// Claims a folder against other processes that ask for the same, until it is destroyed or its process ends in any way.
 class FolderLock {

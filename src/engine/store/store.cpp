@@ -136,10 +136,10 @@ void Store::StartBatch() {
                 }
             });
             return {};
-        } catch (const StoreRefused& failure) {
-            return {failure.what()};
-        } catch (const std::exception& failure) {
+        } catch (const StoreHeldUp& failure) {
             return {failure.what(), true};
+        } catch (const std::exception& failure) {
+            return {failure.what()};
         }
     });
 }

@@ -20,12 +20,13 @@ struct StoreReply {
 /// a household can share one. The user is the system's login, and the file's other users are their friends.
 ///
 /// The disk is left to another thread. A reply comes in a later frame, unless its owner is gone by then, and once.
-/// A write that fails, because another game holds the file or for any reason that may pass, such as a full disk, is
-/// kept and tried again, ever less often, together with what is asked later and in the order asked, and replied to
+/// A write held up by what passes by itself (`StoreHeldUp`), such as another game that holds the file or a full disk,
+/// is kept and tried again, ever less often, together with what is asked later and in the order asked, and replied to
 /// once it is done; a read is answered at once with the failure. What has been asked for is written before the store
 /// ends, unless it still fails then: the store gives up after a few seconds, with a warning that names what was not
-/// written. A write that the file refuses as it stands (`StoreRefused`) is answered at once with the failure, of
-/// which the log has one warning, so that it neither holds up quitting nor fills the log.
+/// written. A write that fails for any other reason, such as a file that the store refuses as it stands or damage in
+/// one row, is answered at once with the failure, of which the log has one warning, so that it holds up neither the
+/// writes asked later nor quitting, and does not fill the log.
 class Store : public Tracked {
 public:
     template <class T>

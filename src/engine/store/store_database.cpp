@@ -62,15 +62,18 @@ std::string Unusable(const fs::path& file, std::string_view reason) {
     return fmt::format("The store {} cannot be used: {}", file.string(), reason);
 }
 
-std::string Reason(int error) {
-    return std::generic_category().message(error);
+/// Whether a failure of the system lasts until someone changes the file or its folder: a path that cannot lead to a
+/// file, or one closed to this user.
+bool Lasts(int error) {
+    const int lasting[] = {ENOTDIR, ENAMETOOLONG, ELOOP, EACCES, EPERM, EROFS};
+    return std::ranges::find(lasting, error) != std::end(lasting);
 }
 
-/// A failure of the system is a refusal when it lasts until someone changes the file or its folder: a path that
-/// cannot lead to a file, or one closed to this user.
+/// A lasting failure of the system is a refusal, and a full disk holds up the store until room is made. Of any other
+/// nothing is known, so it is not tried again.
 [[noreturn]] void Fail(int error, const std::string& message) {
-    const int lasting[] = {ENOTDIR, ENAMETOOLONG, ELOOP, EACCES, EPERM, EROFS};
-    if (std::ranges::find(lasting, error) != std::end(lasting)) throw StoreRefused(message);
+    if (Lasts(error)) throw StoreRefused(message);
+    if (error == ENOSPC || error == EDQUOT) throw StoreHeldUp(message);
     throw std::runtime_error(message);
 }
 
@@ -89,16 +92,22 @@ void ShareLikeItsFolder(int file, const fs::path& folder) {
 
 /// Why the file that the connection holds is not the one that stands at the path under that one name, or nothing
 /// when it is. Looks without opening the file, since closing any descriptor of it would let go of SQLite's locks.
+/// Between the looks, one who may write to the folder could put the held file back at the path and take it away
+/// again, which only a look at the held file itself would catch.
 std::optional<std::string> NotOwnFile(const fs::path& file, sqlite3* connection) {
     struct stat named {};
-    struct stat held {};
-    // SQLite names the file that it holds by the path with every link on it followed.
-    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &held) != 0) {
-        return fmt::format("it cannot be looked at ({})", Reason(errno));
+    struct stat followed {};
+    // SQLite names the file that it holds by the path with every link on it followed, and tells whether that name
+    // still leads to it.
+    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &followed) != 0) {
+        return fmt::format("it cannot be looked at ({})", Files::Reason(errno));
     }
-    if (S_ISLNK(named.st_mode)) return "it is a link";
-    if (named.st_nlink > 1) return "it has other names";
-    if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) return "it was replaced while in use";
+    if (auto reason = Files::NotPlainFile(named)) return reason;
+    int moved = 0;
+    if (named.st_dev != followed.st_dev || named.st_ino != followed.st_ino ||
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) {
+        return "it was replaced while in use";
+    }
     return std::nullopt;
 }
 
@@ -149,7 +158,8 @@ void StoreDatabase::Open() {
         if (const auto link = Files::LinkThatLeadsNowhere(_file.parent_path())) {
             Refuse(fmt::format("its folder {} is a link that leads nowhere", link->string()));
         }
-        Fail(folder.value(), Unusable(_file, fmt::format("its folder cannot be made ({})", Reason(folder.value()))));
+        Fail(folder.value(),
+             Unusable(_file, fmt::format("its folder cannot be made ({})", Files::Reason(folder.value()))));
     }
     // Not by SQLite, which would refuse a link anywhere on the path, where only the file's own name counts.
     if (!fs::exists(named)) MakeFile();
@@ -174,7 +184,7 @@ void StoreDatabase::MakeFile() {
     if (made < 0 && errno == EEXIST) return;  // Another game was first, and the file is judged as found.
     if (made < 0) {
         const int error = errno;
-        Fail(error, Unusable(_file, fmt::format("it cannot be made ({})", Reason(error))));
+        Fail(error, Unusable(_file, fmt::format("it cannot be made ({})", Files::Reason(error))));
     }
     ShareLikeItsFolder(made, _file.parent_path());
     // Before SQLite opens the file, since closing it after would let go of SQLite's locks.
@@ -307,12 +317,15 @@ void StoreDatabase::Check(int status) const {
         case SQLITE_CORRUPT: throw Unreadable(message);
         case SQLITE_BUSY:
         case SQLITE_LOCKED: throw StoreBusy(message);
+        case SQLITE_FULL: throw StoreHeldUp(message);
         case SQLITE_READONLY: throw StoreRefused(message);
-        case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: {
             // SQLite's words do not tell a folder closed to this user from a disk that failed.
-            if (error != 0) Fail(error, fmt::format("{} ({})", message, Reason(error)));
-            [[fallthrough]];
+            const std::string reasoned = error == 0 ? message : fmt::format("{} ({})", message, Files::Reason(error));
+            if ((status & 0xff) == SQLITE_IOERR && !Lasts(error)) throw StoreHeldUp(reasoned);
+            Fail(error, reasoned);
+        }
         default: throw std::runtime_error(message);
     }
 }

@@ -24,14 +24,22 @@ struct StoreEntry {
     std::int64_t Score = 0;
 };
 
-/// Thrown by a transaction that found the file held by another user of it, who may soon let go.
-class StoreBusy : public std::runtime_error {
+/// Thrown by a transaction held up by what passes by itself, so that the same may be tried again: a file held by
+/// another user of it, a full disk, or an I/O error that the system puts down to no lasting cause. Any other failure,
+/// such as damage that only one row shows, comes back at every try as far as anyone knows.
+class StoreHeldUp : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by a transaction that found the file held by another user of it, who may soon let go.
+class StoreBusy : public StoreHeldUp {
+public:
+    using StoreHeldUp::StoreHeldUp;
+};
+
 /// Thrown by a transaction that found what stands at the path no store, or closed to this user's writes, so that
-/// trying the same again is no use until someone changes it. Any other failure, such as a full disk, may pass.
+/// trying the same again is no use until someone changes it.
 class StoreRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,6 +41,20 @@ void WriteDamagedStore(const fs::path& file) {
     });
     std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
     bytes.seekp(3 * PageBytes) << std::string(PageBytes, 'Z');
+}
+
+/// The player's count of TREASURER in a store whose table of achievements lacks the row that its index names: damage
+/// that only a write to that row meets, and that no check of the whole file finds.
+void WriteStoreWithOneDamagedRow(const fs::path& file) {
+    StoreDatabase mine(file, "quorvil", getpwuid(geteuid())->pw_name);
+    mine.Transact([&] { mine.AddCount("TREASURER", 1, std::nullopt); });
+    // The table's pages are swapped with those of an empty one of the same columns.
+    Execute(file, R"(CREATE TABLE spare (application TEXT, user TEXT, name TEXT, count INTEGER, unlocked INTEGER);
+                     CREATE TEMP TABLE roots AS SELECT name AS owner, rootpage AS root FROM sqlite_schema;
+                     PRAGMA writable_schema = ON;
+                     UPDATE sqlite_schema SET rootpage =
+                         (SELECT root FROM roots WHERE owner = iif(name = 'spare', 'achievements', 'spare'))
+                     WHERE name IN ('achievements', 'spare'))");
 }
 
 /// The content and the mode of each file.
@@ -435,6 +450,26 @@ TEST_F(Stores, AnEmptyFileIsMadeAStoreOnlyWhereItStandsAtTheStoresPathUnderOneNa
     EXPECT_EQ(fs::hard_link_count(marker), 2u);
 }
 
+TEST_F(Stores, AFileThatReplacesTheStoreWhileItIsInUseIsTakenAfreshAndTheOneInUseIsLeftAsItIs) {
+    const fs::path store = UseStoreIn("replaced");
+    StoreDatabase mine(store, "quorvil", "player");
+    mine.Transact([] {});
+    // The file in use is another's by now, and emptied as a game that keeps a damaged store aside empties it.
+    const fs::path moved = PlayerFolder() / "elsewhere" / "theirs";
+    fs::create_directories(moved.parent_path());
+    fs::rename(store, moved);
+    fs::resize_file(moved, 0);
+    std::ofstream{store};
+
+    const auto write = [&] { mine.Transact([&] { mine.WriteScore("level_12", 700); }); };
+    EXPECT_THROW(write(), StoreRefused);
+    EXPECT_THAT(mine.TakeWarnings(), ElementsAre(MatchesRegex(".*it was replaced while in use.*")));
+    EXPECT_EQ(fs::file_size(moved), 0u);
+    write();
+    StoreDatabase theirs(store, "quorvil", "housemate");
+    theirs.Transact([&] { EXPECT_EQ(theirs.ReadBoard("level_12", 11).size(), 1u); });
+}
+
 TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWhoDidNot) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can play as a second user";
     const auto housemate = [&](const fs::path& store) {
@@ -458,7 +493,9 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
     };
 
     const fs::path theirs = share("made by the housemate");
-    EXPECT_EQ(housemate(theirs), "1 entries");
+    const std::string made = housemate(theirs);
+    if (IsSkipped()) return;
+    EXPECT_EQ(made, "1 entries");
     Boot();
     Provider().AddToLeaderBoards("level_12", 700, 2);
     EXPECT_EQ(ReadBoard().value().size(), 2u);
@@ -468,7 +505,9 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
     Provider().AddToLeaderBoards("level_12", 700, 2);
     EXPECT_EQ(ReadBoard().value().size(), 1u);
     Restart();
-    EXPECT_EQ(housemate(mine), "2 entries");
+    const std::string found = housemate(mine);
+    if (IsSkipped()) return;
+    EXPECT_EQ(found, "2 entries");
     EXPECT_EQ(CountWarnings("cannot be used"), 0);
 }
 
@@ -530,6 +569,26 @@ TEST_F(Stores, WritesThatFailOnTheDiskAreKeptTriedAgainAndNamedAtTheEnd) {
     EXPECT_EQ(CountWarnings("disk I/O error (File too large). Not written: 1 towards WHO_NEEDS_THESE_TURRETS"), 1);
 }
 
+TEST_F(Stores, AWriteThatFailsForAnotherReasonIsAnsweredAtOnceAndHoldsUpNothingAskedLater) {
+    WriteStoreWithOneDamagedRow(File());
+    Boot();
+    std::vector<std::string> replies;
+    const auto reply = [&](std::string name) {
+        return
+            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    };
+    GetStore().AddCount(&client, "TREASURER", 10, reply("count on the damaged row"));
+    GetStore().Flush();
+    GetStore().WriteScore(&client, "level_12", 700, reply("score"));
+    GetStore().Flush();
+    EXPECT_THAT(replies, ElementsAre("count on the damaged row failed", "score"));
+    EXPECT_EQ(ReadBoard().value().at(0).Score, 700);
+    EXPECT_EQ(CountWarnings("malformed"), 1);
+    Restart();
+    EXPECT_EQ(CountWarnings("Not written"), 0);
+    EXPECT_FALSE(fs::exists(File().string() + ".unreadable")) << "no check of the whole file finds the damage";
+}
+
 TEST_F(Stores, AGameStartedWhileAnotherHoldsTheFileKnowsItsPlayer) {
     StoreDatabase theirs(File(), "quorvil", "housemate");
     theirs.Transact([&] {
@@ -546,9 +605,12 @@ TEST_F(Stores, AtTheEndWritesThatAnotherGameStillHoldsUpAreGivenUpWithAWarning) 
     theirs.Transact([&] {
         Provider().AddToLeaderBoards("level_12", 700, 2);
         Provider().OpenAchievement("ONE_PUNCH");
+        // A bound on real time, since what this test holds is how long the quit waits, and that wait is on real time.
+        // Four times the wait is enough for the slowest machine, and far short of the longest wait between two tries,
+        // so that a quit that left the kept writes to their usual tries, up to 30 s apart, fails.
+        static_assert(4 * Store::MostWaitAtTheEnd < std::chrono::duration<float>(Store::MostSecondsBetweenTries));
         const auto quitting = std::chrono::steady_clock::now();
         Restart();
-        // Well short of the wait between two tries, and enough for the slowest machine.
         EXPECT_LT(std::chrono::steady_clock::now() - quitting, 4 * Store::MostWaitAtTheEnd);
     });
     EXPECT_EQ(CountWarnings("the score 700 on level_12, the achievement ONE_PUNCH"), 1);
@@ -614,6 +676,7 @@ TEST_F(Stores, AStoreThatThePlayerMayOnlyReadSaysSoOnceAndIsLeftAsItIs) {
             return fmt::format("refused {}; {}", refused, fmt::join(mine.TakeWarnings(), "; "));
         },
         Owners::Kept);
+    if (IsSkipped()) return;
     EXPECT_THAT(seen, MatchesRegex("refused 2; [^;]*readonly[^;]*")) << "refused twice, with one warning";
     EXPECT_TRUE(Files::Read(store) == bytes);
     EXPECT_EQ(CountKeptAside(PlayerFolder()), 0);
