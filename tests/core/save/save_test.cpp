@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "core/content/level_data.h"
@@ -278,21 +282,39 @@ TEST_F(Saves, AHugeSaveOpensInTimeInLineWithItsSize) {
 }
 
 TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
-    // A folder in the way of the temporary file stops even root.
-    const fs::path obstacle = File("save.json.tmp");
+    // A limit on the size of a file that the process writes stops even root, as a full disk does.
+    struct FullDisk {
+        rlimit before{};
+        sighandler_t signalBefore = signal(SIGXFSZ, SIG_IGN);
+        FullDisk() {
+            getrlimit(RLIMIT_FSIZE, &before);
+            const rlimit full{8, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        ~FullDisk() {
+            setrlimit(RLIMIT_FSIZE, &before);
+            signal(SIGXFSZ, signalBefore);
+        }
+    };
+    const std::string tooLarge = File().string() + ": File too large";
     Boot();
     const std::string before = Files::Read(File());
-    fs::create_directories(obstacle);
-    Service<SaveManager>().Save();
-    EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
-    Service<SaveManager>().OpenLevel(3);
-    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
+    {
+        const FullDisk full;
+        Service<SaveManager>().Save();
+        EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
+        Service<SaveManager>().OpenLevel(3);
+        EXPECT_TRUE(TakeError(tooLarge));
+    }
     EXPECT_EQ(Files::Read(File()), before);
 
     Restart();
     fs::remove(File());
-    QVProjectContext::Load();
-    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
+    {
+        const FullDisk full;
+        QVProjectContext::Load();
+        EXPECT_TRUE(TakeError(tooLarge));
+    }
     EXPECT_NE(World::ExitCode(), 0);
 }
 
