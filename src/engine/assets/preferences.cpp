@@ -73,10 +73,13 @@ struct PreferenceFile {
 
     /// A later save would write over what could not be read, so that is copied first. The file is then written
     /// afresh with what could be read, lest the next start find it unreadable again. What cannot be copied is left as
-    /// it is until the game ends.
+    /// it is until the game ends, and so is what a link leads to, which may be another program's file.
     std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) {
         std::string failure;
-        if (text) {
+        std::error_code notALink;
+        if (text && std::filesystem::is_symlink(Path, notALink)) {
+            failure = fmt::format(", and {} may be another program's file", Files::Named(Path));
+        } else if (text) {
             try {
                 const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
                 Save();

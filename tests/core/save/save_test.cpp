@@ -366,6 +366,50 @@ TEST_F(Saves, EitherFileThroughALinkThatLeadsNowhereEndsTheBoot) {
     }
 }
 
+TEST_F(Saves, EitherFileThroughALinkToWhatIsNotTheGamesEndsTheBootAndIsLeftAsItWas) {
+    const char* const theirs[] = {"Buy milk.\n", "{\"theme\": \"dark\", \"recent\": [\"a.txt\"]}\n", ""};
+    for (const bool linked : {false, true}) {
+        for (const char* name : {"save.json", "editor.json"}) {
+            for (const std::string_view text : theirs) {
+                Restart();
+                ClearPlayerFolder(linked);
+                const fs::path other = PlayerFolder().parent_path() / "other" / "notes.txt";
+                fs::remove_all(other.parent_path());
+                Files::Replace(other, text);
+                fs::create_symlink(other, File(name));
+                QVProjectContext::Load();
+                EXPECT_TRUE(
+                    TakeError(fmt::format("Quorvil cannot start: cannot read {} (a link to {}), which is not "
+                                          "in the game's form, so it is left as it is",
+                                          File(name).string(), other.string())))
+                    << name << text;
+                EXPECT_NE(World::ExitCode(), 0) << name << text;
+                EXPECT_EQ(Files::Read(other), text) << name << text;
+                EXPECT_EQ(fs::read_symlink(File(name)), other) << name << text;
+                EXPECT_FALSE(fs::exists(File(fmt::format("{}.unreadable", name)))) << name << text;
+            }
+        }
+
+        // The game's own save with one value of another kind is still the game's.
+        Restart();
+        ClearPlayerFolder(linked);
+        const fs::path synced = PlayerFolder().parent_path() / "synced" / "save.json";
+        fs::remove_all(synced.parent_path());
+        Json record = FreshSave();
+        record["Levels"] = Json::array({{{"Id", 0}, {"Score", "900"}, {"Finished", true}, {"Open", true}}});
+        JsonPlayerPrefs kept(synced, false);
+        kept.SetString("quorvil_save", WriteJson(record));
+        kept.Save();
+        const std::string asWritten = Files::Read(synced);
+        fs::create_symlink(synced, File());
+        Open()->OpenLevel(3);
+        EXPECT_EQ(fs::read_symlink(File()), synced);
+        EXPECT_TRUE(Open()->IsLevelOpen(3));
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), asWritten);
+        EXPECT_FALSE(fs::exists(File("save.json.unreadable.1")));
+    }
+}
+
 TEST_F(Saves, APlayerFolderThatIsALinkThatLeadsNowhereEndsTheBootWithThatReason) {
     fs::remove_all(PlayerFolder());
     const fs::path unmounted = PlayerFolder().parent_path() / "drive" / "quorvil";
