@@ -1,6 +1,7 @@
 #include "core/save/json_player_prefs.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "core/prelude.h"
 #include "core/save/json.h"
@@ -28,6 +29,12 @@ JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) :
     if (!Files::Exists(_savePath)) return;
     _asRead = _onDisk = Files::Read(_savePath, &_permissions);
     if (Parse(*_onDisk) || (encrypt && Parse(Decrypt(*_onDisk).value_or("")))) return;
+    // What a link leads to may be another program's file, so it is written through only where it was read as ours.
+    std::error_code notALink;
+    if (std::filesystem::is_symlink(_savePath, notALink)) {
+        throw std::runtime_error(fmt::format("cannot read {}, which is not in the game's form, so it is left as it is",
+                                             Files::Named(_savePath)));
+    }
     KeepUnreadable("its content");
 }
 

@@ -18,7 +18,8 @@ public:
     };
 
     /// `encrypt` permits deciphering a file that is not plain JSON. One that cannot be read either way is kept under
-    /// another name, and the store starts empty. A link that leads nowhere throws, as a file that cannot be read does.
+    /// another name, and the store starts empty; through a link, it throws and is left as it is, since it may be
+    /// another program's. A link that leads nowhere throws, as a file that cannot be read does.
     JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt);
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <yaml-cpp/yaml.h>
+
 #include "engine/assets/data_node.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -11,37 +13,6 @@
 
 namespace Engine {
 namespace {
-
-/// A key and its value, written so that the key reads back as itself: plain where YAML takes it as that text, else
-/// in double quotes, and as an explicit key where it is too long for YAML to take it in the short form.
-std::string Entry(std::string_view key, int value) {
-    constexpr std::size_t LongestShortKey = 1024;
-    const auto isPlain = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-               c == '-';
-    };
-    // A leading mark can begin a list or end the document, and these words are read as no key at all.
-    const bool isNull = key == "null" || key == "Null" || key == "NULL";
-    std::string text;
-    if (!key.empty() && key.front() != '-' && key.front() != '.' && !isNull && std::ranges::all_of(key, isPlain)) {
-        text = key;
-    } else {
-        text = '"';
-        for (const char c : key) {
-            if (c == '"' || c == '\\') {
-                text += '\\';
-                text += c;
-            } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                text += fmt::format("\\x{:02x}", c);
-            } else {
-                text += c;
-            }
-        }
-        text += '"';
-    }
-    return text.size() > LongestShortKey ? fmt::format("? {}\n: {}\n", text, value)
-                                         : fmt::format("{}: {}\n", text, value);
-}
 
 struct PreferenceFile {
     std::filesystem::path Path = World::Options().PlayerFolder / "preferences.yaml";
@@ -73,10 +44,13 @@ struct PreferenceFile {
 
     /// A later save would write over what could not be read, so that is copied first. The file is then written
     /// afresh with what could be read, lest the next start find it unreadable again. What cannot be copied is left as
-    /// it is until the game ends.
+    /// it is until the game ends, and so is what a link leads to, which may be another program's file.
     std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) {
         std::string failure;
-        if (text) {
+        std::error_code notALink;
+        if (text && std::filesystem::is_symlink(Path, notALink)) {
+            failure = fmt::format(", and {} may be another program's file", Files::Named(Path));
+        } else if (text) {
             try {
                 const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
                 Save();
@@ -91,10 +65,13 @@ struct PreferenceFile {
 
     void Save() const {
         if (!IsWritable) return;
-        std::string text;
-        for (const auto& [key, value] : Values) text += Entry(key, value);
+        // The emitter writes each key plain where YAML reads it back as itself, else quoted or as a long key.
+        YAML::Emitter text;
+        text << YAML::BeginMap;
+        for (const auto& [key, value] : Values) text << YAML::Key << key << YAML::Value << value;
+        text << YAML::EndMap;
         try {
-            Files::Replace(Path, text);
+            Files::Replace(Path, fmt::format("{}\n", text.c_str()));
         } catch (const std::exception& failure) {
             Log::Warning("The preferences could not be saved: {}", failure.what());
         }

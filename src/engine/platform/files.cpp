@@ -23,17 +23,13 @@ namespace fs = std::filesystem;
 constexpr int MostLinks = 40;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
-    // Where the name is a link, the player needs to know what it leads to.
-    std::error_code notALink;
-    const fs::path target = fs::read_symlink(path, notALink);
-    const std::string link = target.empty() ? "" : fmt::format(" (a link to {})", target.string());
-    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}{}", action, path.string(), link));
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, Named(path)));
 }
 
 /// A failure that its message says all about, where the error number's own words would mislead.
-class Refusal : public std::system_error {
+class FailureInOwnWords : public std::system_error {
 public:
-    Refusal(int error, std::string message)
+    FailureInOwnWords(int error, std::string message)
         : std::system_error(error, std::generic_category()), _message(std::move(message)) {}
     const char* what() const noexcept override { return _message.c_str(); }
 
@@ -73,13 +69,47 @@ private:
     Fail("write", path, error);
 }
 
+/// Gives a new file the owner and group of the one that it replaces where the process may, so that one start as root
+/// does not take the player's file away from them. Gives the permissions that it may then have: where it cannot stay
+/// in the old file's group, its group has no more than all others, lest another group read what it could not.
+mode_t TakeOwner(int descriptor, const struct stat& old, mode_t mode) {
+    // A player may give a file of theirs to any group that they are in.
+    if (fchown(descriptor, old.st_uid, old.st_gid) == 0 ||
+        fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0) {
+        return mode;
+    }
+    return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3));
+}
+
 /// Makes a file where nothing stood, and never through a link planted at the name. It is open to its writer alone
-/// until it has `mode`; without one it has what the umask leaves. Closed, with `errno` set, if it cannot be made.
-/// `path` is for the message of a later failure.
-Descriptor MakeNew(const fs::path& name, std::optional<mode_t> mode, const fs::path& path) {
+/// until it has `mode`, and the owner of `like` where there is one; without a mode it has what the umask leaves.
+/// Closed, with `errno` set, if it cannot be made. `path` is for the message of a later failure.
+Descriptor MakeNew(const fs::path& name, std::optional<mode_t> mode, const fs::path& path,
+                   const struct stat* like = nullptr) {
     Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode ? 0600 : 0666);
-    if (file.IsOpen() && mode && fchmod(file.Number(), *mode) != 0) RemoveAndFail(name, path);
+    if (!file.IsOpen() || !mode) return file;
+    if (fchmod(file.Number(), like ? TakeOwner(file.Number(), *like, *mode) : *mode) != 0) RemoveAndFail(name, path);
     return file;
+}
+
+/// Makes the file that a replacement of `file` is written into, beside it: at `<file>.tmp`, always the same name, so
+/// that the next write clears away what a crash has left. Whatever stands there is only a name taken away: a link, a
+/// second name of another file or a pipe is neither written into nor waited on. What cannot be taken away, such as a
+/// folder or another user's file in a shared folder, is passed over for a fresh name, `<file>.tmp.1` and so on, so
+/// that nothing planted there can hold up the write. Gives the file and its name.
+std::pair<Descriptor, fs::path> MakeTemporary(const fs::path& file, const std::optional<struct stat>& old,
+                                              const fs::path& path) {
+    for (int passed = 0;; ++passed) {
+        fs::path name = fmt::format("{}.tmp{}", file.string(), passed == 0 ? "" : fmt::format(".{}", passed));
+        if (unlink(name.c_str()) != 0 && errno != ENOENT) {
+            if (errno == EPERM || errno == EACCES || errno == EISDIR || errno == EBUSY) continue;
+            Fail("write", name);
+        }
+        const mode_t mode = old ? old->st_mode & static_cast<mode_t>(fs::perms::all) : 0;
+        Descriptor made = MakeNew(name, old ? std::optional(mode) : std::nullopt, path, old ? &*old : nullptr);
+        if (made.IsOpen()) return {std::move(made), std::move(name)};
+        if (errno != EEXIST) Fail("write", path);
+    }
 }
 
 /// What a name leads to through the links at the name itself; those among its folders are left to the system. The
@@ -101,11 +131,11 @@ fs::path FollowLinks(const fs::path& path, std::string_view action) {
     }
 }
 
-/// The permissions of a file, or nothing where none stands.
-std::optional<mode_t> ModeOf(const fs::path& file) {
+/// What stands at a name, or nothing where nothing does.
+std::optional<struct stat> StatusOf(const fs::path& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) return std::nullopt;
-    return status.st_mode & static_cast<mode_t>(fs::perms::all);
+    return status;
 }
 
 /// Makes the names in a folder survive a power cut, as far as its file system lets a folder be synced.
@@ -126,6 +156,12 @@ std::string ReadRest(int descriptor, const fs::path& path) {
 
 }  // namespace
 
+std::string Named(const fs::path& path) {
+    std::error_code notALink;
+    const fs::path target = fs::read_symlink(path, notALink);
+    return target.empty() ? path.string() : fmt::format("{} (a link to {})", path.string(), target.string());
+}
+
 std::string Read(const fs::path& path, fs::perms* permissions) {
     // Not blocking, so that opening a pipe does not wait for a writer.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
@@ -133,7 +169,7 @@ std::string Read(const fs::path& path, fs::perms* permissions) {
     struct stat status {};
     if (fstat(file.Number(), &status) != 0) Fail("read", path);
     if (!S_ISREG(status.st_mode)) {
-        throw Refusal(EINVAL, fmt::format("cannot read {}, which is not a regular file", path.string()));
+        throw FailureInOwnWords(EINVAL, fmt::format("cannot read {}, which is not a regular file", path.string()));
     }
     if (permissions) *permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask;
     return ReadRest(file.Number(), path);
@@ -165,13 +201,7 @@ void Replace(const fs::path& path, std::string_view content) {
     if (const auto link = error ? LinkThatLeadsNowhere(folder) : std::nullopt) Fail("write", *link, ENOENT);
     if (error) Fail("write", path, error.value());
 
-    // Always the same name, so that the next write clears away what a crash has left. Whatever stands there is only
-    // a name taken away: a link, a second name of another file or a pipe is neither written into nor waited on, and
-    // a folder fails the write rather than lose what it holds.
-    const fs::path aside = file.string() + ".tmp";
-    if (unlink(aside.c_str()) != 0 && errno != ENOENT) Fail("write", aside);
-    const Descriptor temporary = MakeNew(aside, ModeOf(file), path);
-    if (!temporary.IsOpen()) Fail("write", path);
+    const auto [temporary, aside] = MakeTemporary(file, StatusOf(file), path);
     if (!temporary.WriteAndSync(content) || rename(aside.c_str(), file.c_str()) != 0) RemoveAndFail(aside, path);
     SyncFolder(folder);
 }

@@ -11,6 +11,9 @@
 // Failures throw std::system_error, whose message has the path, what a link there leads to, and the reason.
 namespace Engine::Files {
 
+/// The path as the messages of failures name it: with what it leads to, where it is a link.
+std::string Named(const std::filesystem::path& path);
+
 /// Refuses anything but a regular file, so that a pipe planted at the path cannot hold up the game. Gives the file's
 /// permissions through `permissions`, if asked.
 std::string Read(const std::filesystem::path& path, std::filesystem::perms* permissions = nullptr);
@@ -24,10 +27,11 @@ bool Exists(const std::filesystem::path& path);
 std::optional<std::filesystem::path> LinkThatLeadsNowhere(const std::filesystem::path& folder);
 
 /// Replaces a file's content so that a crash at any moment leaves the old content or the new: writes beside it, syncs
-/// and renames. The new content has the old one's permissions. Makes the folder if needed. At a link, the file that it
-/// leads to is replaced in its own folder, and one that leads nowhere fails. At a file with other names (hard links),
-/// only this name gets the new content and the others keep the old, since nothing tells whose they are. A file has one
-/// writer at a time; see `FolderLock`.
+/// and renames. The new content has the old one's permissions, and its owner and group where the process may give
+/// them; where it may not, the new file's group may do no more than all others. Makes the folder if needed. At a link,
+/// the file that it leads to is replaced in its own folder, and one that leads nowhere fails. At a file with other
+/// names (hard links), only this name gets the new content and the others keep the old, since nothing tells whose they
+/// are. A file has one writer at a time; see `FolderLock`.
 void Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its

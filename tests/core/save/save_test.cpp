@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "core/content/level_data.h"
@@ -278,21 +282,39 @@ TEST_F(Saves, AHugeSaveOpensInTimeInLineWithItsSize) {
 }
 
 TEST_F(Saves, AFailedWriteEndsTheBootButNotAGameUnderWay) {
-    // A folder in the way of the temporary file stops even root.
-    const fs::path obstacle = File("save.json.tmp");
+    // A limit on the size of a file that the process writes stops even root, as a full disk does.
+    struct FullDisk {
+        rlimit before{};
+        sighandler_t signalBefore = signal(SIGXFSZ, SIG_IGN);
+        FullDisk() {
+            getrlimit(RLIMIT_FSIZE, &before);
+            const rlimit full{8, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        ~FullDisk() {
+            setrlimit(RLIMIT_FSIZE, &before);
+            signal(SIGXFSZ, signalBefore);
+        }
+    };
+    const std::string tooLarge = File().string() + ": File too large";
     Boot();
     const std::string before = Files::Read(File());
-    fs::create_directories(obstacle);
-    Service<SaveManager>().Save();
-    EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
-    Service<SaveManager>().OpenLevel(3);
-    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
+    {
+        const FullDisk full;
+        Service<SaveManager>().Save();
+        EXPECT_FALSE(TakeError("cannot write")) << "nothing had changed";
+        Service<SaveManager>().OpenLevel(3);
+        EXPECT_TRUE(TakeError(tooLarge));
+    }
     EXPECT_EQ(Files::Read(File()), before);
 
     Restart();
     fs::remove(File());
-    QVProjectContext::Load();
-    EXPECT_TRUE(TakeError(obstacle.string() + ": Is a directory"));
+    {
+        const FullDisk full;
+        QVProjectContext::Load();
+        EXPECT_TRUE(TakeError(tooLarge));
+    }
     EXPECT_NE(World::ExitCode(), 0);
 }
 
@@ -341,6 +363,50 @@ TEST_F(Saves, EitherFileThroughALinkThatLeadsNowhereEndsTheBoot) {
             EXPECT_EQ(fs::read_symlink(File(name)), unmounted) << name;
             EXPECT_FALSE(fs::exists(unmounted.parent_path())) << name;
         }
+    }
+}
+
+TEST_F(Saves, EitherFileThroughALinkToWhatIsNotTheGamesEndsTheBootAndIsLeftAsItWas) {
+    const char* const theirs[] = {"Buy milk.\n", "{\"theme\": \"dark\", \"recent\": [\"a.txt\"]}\n", ""};
+    for (const bool linked : {false, true}) {
+        for (const char* name : {"save.json", "editor.json"}) {
+            for (const std::string_view text : theirs) {
+                Restart();
+                ClearPlayerFolder(linked);
+                const fs::path other = PlayerFolder().parent_path() / "other" / "notes.txt";
+                fs::remove_all(other.parent_path());
+                Files::Replace(other, text);
+                fs::create_symlink(other, File(name));
+                QVProjectContext::Load();
+                EXPECT_TRUE(
+                    TakeError(fmt::format("Quorvil cannot start: cannot read {} (a link to {}), which is not "
+                                          "in the game's form, so it is left as it is",
+                                          File(name).string(), other.string())))
+                    << name << text;
+                EXPECT_NE(World::ExitCode(), 0) << name << text;
+                EXPECT_EQ(Files::Read(other), text) << name << text;
+                EXPECT_EQ(fs::read_symlink(File(name)), other) << name << text;
+                EXPECT_FALSE(fs::exists(File(fmt::format("{}.unreadable", name)))) << name << text;
+            }
+        }
+
+        // The game's own save with one value of another kind is still the game's.
+        Restart();
+        ClearPlayerFolder(linked);
+        const fs::path synced = PlayerFolder().parent_path() / "synced" / "save.json";
+        fs::remove_all(synced.parent_path());
+        Json record = FreshSave();
+        record["Levels"] = Json::array({{{"Id", 0}, {"Score", "900"}, {"Finished", true}, {"Open", true}}});
+        JsonPlayerPrefs kept(synced, false);
+        kept.SetString("quorvil_save", WriteJson(record));
+        kept.Save();
+        const std::string asWritten = Files::Read(synced);
+        fs::create_symlink(synced, File());
+        Open()->OpenLevel(3);
+        EXPECT_EQ(fs::read_symlink(File()), synced);
+        EXPECT_TRUE(Open()->IsLevelOpen(3));
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), asWritten);
+        EXPECT_FALSE(fs::exists(File("save.json.unreadable.1")));
     }
 }
 

@@ -180,11 +180,10 @@ TEST_F(Data, PreferencesSurviveARestartAndABrokenFile) {
 }
 
 TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeIsNotWaitedFor) {
-    // A link to a private file of the player's, in a folder that others may read.
-    const std::filesystem::path own = PlayerFolder() / "private" / "notes.yaml";
+    // A private file, in a folder that others may read.
+    const std::filesystem::path own = PlayerFolder() / "preferences.yaml";
     Files::Replace(own, "tab: 2\nsize: big\nrow: 7\n");
     std::filesystem::permissions(own, std::filesystem::perms(0600));
-    std::filesystem::create_symlink(own, PlayerFolder() / "preferences.yaml");
     for (int start = 0; start < 3; ++start) {
         Restart();
         EXPECT_EQ(Preferences::GetInt("tab", 5), 2);
@@ -196,8 +195,6 @@ TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeI
     EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0600));
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".1"));
     EXPECT_EQ(CountLogged("The file was kept as"), 1);
-    // Written through the link, which stays.
-    EXPECT_EQ(std::filesystem::read_symlink(PlayerFolder() / "preferences.yaml"), own);
     EXPECT_EQ(Files::Read(own), "row: 7\ntab: 2\n");
     EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms(0600));
 
@@ -206,6 +203,41 @@ TEST_F(Data, APreferencesFileThatIsPartlyReadIsKeptOnceAsPrivateAsItWasAndAPipeI
     Restart();
     EXPECT_EQ(Preferences::GetInt("tab", 5), 5);
     EXPECT_EQ(CountLogged("which is not a regular file"), 1);
+}
+
+TEST_F(Data, ThroughALinkOnlyAPreferencesFileThatIsReadWholeIsWritten) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        const char* text;
+        int read;   ///< The tab that is read at the start.
+        bool ours;  ///< Whether it is read whole, as the game's own file.
+    } cases[] = {
+        {"another program's", "theme: dark\nfont: mono\n", 5, false},
+        {"partly read", "tab: 2\nsize: big\nrow: 7\n", 2, false},
+        {"not a map", "- tab\n- 2\n", 5, false},
+        {"not YAML", "tab: [2\n", 5, false},
+        {"the game's", "row: 7\ntab: 2\n", 2, true},
+    };
+    for (const bool linked : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = fmt::format("{}{}", c.name, linked ? " in a linked folder" : "");
+            ClearPlayerFolder(linked);
+            const fs::path other = PlayerFolder().parent_path() / "other" / "config.yaml";
+            fs::remove_all(other.parent_path());
+            Files::Replace(other, c.text);
+            fs::create_symlink(other, PlayerFolder() / "preferences.yaml");
+            const int warned = CountWarnings("The file is left as it is");
+            Restart();
+            const int read = Preferences::GetInt("tab", 5);
+            Preferences::SetInt("tab", 3);
+            EXPECT_EQ(read, c.read) << name;
+            EXPECT_EQ(Files::Read(other), c.ours ? "row: 7\ntab: 3\n" : c.text) << name;
+            EXPECT_EQ(fs::read_symlink(PlayerFolder() / "preferences.yaml"), other) << name;
+            EXPECT_EQ(CountWarnings("The file is left as it is") - warned, c.ours ? 0 : 1) << name;
+            EXPECT_FALSE(fs::exists(PlayerFolder() / "preferences.yaml.unreadable")) << name;
+        }
+    }
 }
 
 TEST_F(Data, PreferenceKeysReadBackAsTheyWereWritten) {

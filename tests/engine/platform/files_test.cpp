@@ -70,18 +70,17 @@ TEST_F(PlayerFiles, WhatStandsAtTheTemporaryNameIsNeitherWrittenThroughNorWaited
                     break;
             }
 
-            if (c.planted == Planted::Folder) {
-                EXPECT_THAT([&] { Files::Replace(save, "new\n"); },
-                            ThrowsMessage<std::system_error>(HasSubstr(aside.string() + ": Is a directory")));
-                EXPECT_EQ(Files::Read(save), "old\n") << name;
-                EXPECT_EQ(Files::Read(aside / "kept"), "kept\n") << name;
-                continue;
-            }
             Files::Replace(save, "new\n");
             EXPECT_EQ(Files::Read(save), "new\n") << name;
             EXPECT_EQ(fs::symlink_status(save).type(), fs::file_type::regular) << name;
             EXPECT_EQ(Files::Read(victim), "the victim's\n") << name;
             EXPECT_FALSE(IsThere(nowhere)) << name;
+            EXPECT_FALSE(IsThere(aside.string() + ".1")) << name;
+            if (c.planted == Planted::Folder) {
+                // Passed over for another name, and what it holds is kept.
+                EXPECT_EQ(Files::Read(aside / "kept"), "kept\n") << name;
+                continue;
+            }
             EXPECT_FALSE(IsThere(aside)) << name;
             if (reader >= 0) {
                 char byte = 0;
@@ -118,6 +117,87 @@ TEST_F(PlayerFiles, NewContentKeepsThePermissionsOfTheOld) {
             EXPECT_EQ(Permissions(save), c.after) << number;
             EXPECT_EQ(Files::Read(save), "new\n") << number;
         }
+    }
+}
+
+TEST_F(PlayerFiles, TheNewFileHasTheOwnerOfTheOldWhereTheProcessMayGiveIt) {
+    const bool asRoot = geteuid() == 0;
+    for (const bool linked : {false, true}) {
+        const fs::path own = Folder(linked ? "own-linked" : "own", linked) / "save.json";
+        const fs::path theirs = Folder(linked ? "theirs-linked" : "theirs", linked) / "save.json";
+        // One start as root: the player's file stays the player's.
+        if (asRoot) {
+            const fs::path save = Folder(linked ? "root-linked" : "root", linked) / "save.json";
+            Write(save, "old\n");
+            fs::permissions(save, fs::perms(0600));
+            ASSERT_EQ(chown(save.c_str(), 4242, 4243), 0);
+            Files::Replace(save, "new\n");
+            struct stat status {};
+            ASSERT_EQ(stat(save.c_str(), &status), 0);
+            EXPECT_EQ(fmt::format("{}:{} {:o}", status.st_uid, status.st_gid, status.st_mode & 0777), "4242:4243 600")
+                << linked;
+        }
+
+        // Where the player may not give it, the new file is theirs, and its group may do no more than all others.
+        for (const fs::path& save : {own, theirs}) {
+            Write(save, "old\n");
+            fs::permissions(save, fs::perms(0640));
+            fs::permissions(fs::canonical(save.parent_path()), fs::perms::all);
+        }
+        if (asRoot) {
+            ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+        }
+        const std::string seen = AsPlayer(
+            [&] {
+                std::string seen;
+                for (const fs::path& save : {own, theirs}) {
+                    if (!asRoot && save == theirs) continue;
+                    Files::Replace(save, "new\n");
+                    struct stat status {};
+                    if (stat(save.c_str(), &status) != 0) return std::string("gone");
+                    seen += fmt::format("{:o}{} ", status.st_mode & 0777, status.st_uid == getuid() ? " mine" : "");
+                }
+                return seen;
+            },
+            Owners::Kept);
+        if (IsSkipped()) return;
+        EXPECT_EQ(seen, asRoot ? "640 mine 600 mine " : "640 mine ") << linked;
+    }
+}
+
+TEST_F(PlayerFiles, WhatAnotherUserPlantsBesideALinkedSaveInASharedFolderHoldsNothingUp) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users other than the player";
+    for (const bool linked : {false, true}) {
+        // A folder that all may write to and none may take another's names from, as /tmp.
+        const fs::path shared = Folder(linked ? "shared-linked" : "shared", linked);
+        fs::permissions(fs::canonical(shared), fs::perms(01777));
+        const fs::path target = shared / "mysave.json";
+        const fs::path victim = shared / "victim";
+        const fs::path link = Folder(linked ? "player-linked" : "player", linked) / "save.json";
+        Write(target, "old\n");
+        Write(victim, "the victim's\n");
+        Write(target.string() + ".tmp", "");
+        fs::create_symlink(victim, target.string() + ".tmp.1");
+        fs::create_directory(target.string() + ".tmp.2");
+        fs::create_symlink(target, link);
+        for (const char* name : {"mysave.json.tmp", "mysave.json.tmp.1", "mysave.json.tmp.2", "victim"}) {
+            ASSERT_EQ(lchown((shared / name).c_str(), 4242, 4242), 0);
+        }
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+
+        const std::string seen = AsPlayer(
+            [&] {
+                Files::Replace(link, "new\n");
+                return Files::Read(target);
+            },
+            Owners::Kept);
+        if (IsSkipped()) return;
+        EXPECT_EQ(seen, "new\n") << linked;
+        EXPECT_EQ(Files::Read(target.string() + ".tmp"), "") << linked;
+        EXPECT_EQ(Files::Read(victim), "the victim's\n") << linked;
+        EXPECT_EQ(fs::read_symlink(target.string() + ".tmp.1"), victim) << linked;
+        EXPECT_FALSE(IsThere(target.string() + ".tmp.3")) << linked;
+        EXPECT_EQ(fs::read_symlink(link), target) << linked;
     }
 }
 
