@@ -1,5 +1,7 @@
 #include "autoplay/person.h"
 
+#include <optional>
+
 #include "engine/canvas/controls/selectable.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/canvas/rect_transform.h"
@@ -47,22 +49,37 @@ Routine Person::HoldFor(Control control, float seconds) {
 
 Routine Person::Click(Ref<Selectable> control) {
     constexpr float Patience = 6;
-    constexpr float SteadyEnough = 0.6f;
+    constexpr float SteadyEnough = 0.6f;  // Degrees off the middle.
+    // Slower, a pointer on the control has stopped where the head or hand turns no further, such as at the steepest
+    // look down, and a person clicks there. Closing in on the middle, it is this slow only once steady enough.
+    constexpr float AtRest = 2;  // Degrees a second.
 
     co_await RealSeconds(ReactionSeconds);
     const Deadline limit(Patience, TimeKind::Real);
+    std::optional<Vec3> turnedFrom;
     while (IsUsable(control)) {
         const Vec3 point = control->Object().Require<RectTransform>().ShownPoint();
-        const SceneObject* hit = EventSystem::Raycast(GetBody().AimOf(Tool::Pointer)).Object;
-        if (GetBody().ErrorTo(Tool::Pointer, point) < SteadyEnough && hit && hit->IsUnder(control->Object())) {
+        const Ray aim = GetBody().AimOf(Tool::Pointer);
+        const SceneObject* hit = EventSystem::Raycast(aim).Object;
+        const bool onIt = hit && hit->IsUnder(control->Object());
+        const float off = GetBody().ErrorTo(Tool::Pointer, point);
+        const float speed = turnedFrom ? Angle(*turnedFrom, aim.Direction) / Time::RealDelta() : Infinity;
+        if (onIt && (off < SteadyEnough || speed < AtRest)) {
             co_await Tap(Control::Select);
             break;
         }
         if (limit.HasPassed()) {
+            if (onIt) {
+                throw std::runtime_error(
+                    fmt::format("cannot click {}; the pointer is on it but does not settle, "
+                                "{:.1f} degrees off its middle and moving {:.0f} degrees a second",
+                                control->DebugName(), off, speed));
+            }
             throw std::runtime_error(fmt::format("cannot click {}; the pointer is on {}", control->DebugName(),
                                                  hit ? hit->DebugName() : "nothing"));
         }
         GetBody().TurnTowards(Tool::Pointer, point);
+        turnedFrom = aim.Direction;
         co_await NextFrame();
     }
 }

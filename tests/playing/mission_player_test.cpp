@@ -5,6 +5,7 @@
 
 #include "autoplay/playing/progress.h"
 #include "engine/assets/type_registry.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 
@@ -41,10 +42,14 @@ public:
         return Write(name, workout.substr(0, workout.find("Rules:")).append(rulesAndWaves));
     }
 
+    /// The workout with these objects in it.
+    std::string WriteWith(std::string_view name, std::string_view children) const {
+        return Write(name, Workout() + "Children:\n" + std::string(children));
+    }
+
     /// The workout with a flat panel through the middle of a site, so that it cannot be pointed at from anywhere.
     std::string WriteCovered(std::string_view site) const {
-        return Write("covered", Workout() + fmt::format(R"(Children:
-  {}:
+        return WriteWith("covered", fmt::format(R"(  {}:
     Children:
       Cover:
         Extends: Prefabs/Widgets/Canvas
@@ -54,7 +59,7 @@ public:
         Children:
           Panel: {{Extends: Prefabs/Widgets/Panel, With: {{Size: [600, 600]}}}}
 )",
-                                                        site));
+                                                site));
     }
 
 private:
@@ -149,6 +154,66 @@ TEST(ScriptedPlayer, FailsOnAGateOrMinerThatItCannotPointAt) {
         const Played played = Play(scenes, scenes.WriteCovered(site), Skill::Good);
         EXPECT_FALSE(played.Passed) << site;
         EXPECT_THAT(played.Error, HasSubstr(complaint)) << site;
+    }
+}
+
+/// Where a board with one button goes, as seen from the player's eyes when the mission starts.
+enum class Spot { Below, Covered, Circling };
+
+/// Points at the button and clicks it as a person would. Passed only if the button took the click.
+Played ClickOnBoard(Spot spot) {
+    constexpr float MaxSeconds = 30;
+    constexpr int CirclingSpeed = 40;  // Degrees a second.
+
+    const TestScenes scenes;
+    std::string board = fmt::format(R"(  Pivot:
+    AutoRotate: {{Speed: {}, RotateOnX: false, RotateOnZ: false}}
+    Children:
+      Board:
+        Extends: Prefabs/Widgets/Canvas
+        With: {{Size: [400, 400]}}
+        Children:
+          Target: {{Extends: Prefabs/Widgets/Button, With: {{Size: [300, 300]}}}}
+)",
+                                    spot == Spot::Circling ? CirclingSpeed : 0);
+    if (spot == Spot::Covered) board += "          Cover: {Extends: Prefabs/Widgets/Panel, With: {Size: [400, 400]}}\n";
+    Stage stage(scenes.Options());
+    PrepareProgress(Mission, true);
+    Scenes::Load(scenes.WriteWith("board", board));
+    stage.Step();
+
+    const Vec3 eyes = Body::Head().Position();
+    if (spot == Spot::Circling) {
+        // Round the eyes, with the pointer some 2.5 degrees behind.
+        Ref(Scenes::FindObject("Pivot"))->SetPosition(eyes);
+        Ref(Scenes::FindObject("Board"))->SetLocalPosition({0, 0, 1.5f});
+    } else {
+        // Face up, with its middle 85 degrees down: a look down stops at 80, which still lands on the button.
+        Ref(Scenes::FindObject("Board"))->SetPosition(eyes + Vec3(0, -0.5f, 0.04f));
+        Ref(Scenes::FindObject("Board"))->SetRotation(Euler(90, 0, 0));
+    }
+    bool clicked = false;
+    const Tracked listener;
+    Ref(Scenes::FindObject("Board/Target"))->Require<Button>().Clicked.Subscribe(&listener, [&] { clicked = true; });
+
+    Person person(stage);
+    const bool passed = stage.Run(person.Click("Board/Target"), MaxSeconds);
+    return {passed && clicked, stage.FirstError(), {}};
+}
+
+TEST(ScriptedPlayer, ClicksAButtonThatThePointerRestsOnAndSaysWhyItCannot) {
+    const struct {
+        Spot Where;
+        const char* Error;  ///< Empty where the click is taken.
+    } cases[] = {
+        {Spot::Below, ""},
+        {Spot::Covered, "cannot click Pivot/Board/Target (Button); the pointer is on Pivot/Board/Cover"},
+        {Spot::Circling, "cannot click Pivot/Board/Target (Button); the pointer is on it but does not settle"},
+    };
+    for (const auto& [where, error] : cases) {
+        const Played played = ClickOnBoard(where);
+        EXPECT_EQ(played.Passed, *error == 0) << played.Error;
+        EXPECT_THAT(played.Error, HasSubstr(error));
     }
 }
 
