@@ -28,7 +28,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
 JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) : _savePath(std::move(savePath)) {
     if (!Files::Exists(_savePath)) return;
     _asRead = _onDisk = Files::Read(_savePath, &_permissions);
-    if (Parse(*_onDisk) || (encrypt && Parse(Decrypt(*_onDisk).value_or("")))) return;
+    if (Parse(*_onDisk) || (encrypt && Parse(Decrypt(*_onDisk).value_or("")))) {
+        if (_unreadEntry) KeepUnreadable(*_unreadEntry);
+        return;
+    }
     // What a link leads to may be another program's file, so it is written through only where it was read as ours.
     std::error_code notALink;
     if (std::filesystem::is_symlink(_savePath, notALink)) {
@@ -41,10 +44,24 @@ JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) :
 bool JsonPlayerPrefs::Parse(std::string_view text) try {
     const Json json = ParseJson(text);
     std::vector<PlayerPref> entries;
-    for (const Json& entry : json.at(ListName).get_ref<const Json::array_t&>()) {
-        entries.push_back({entry.at("key").get<std::string>(), entry.at("value").get<std::string>()});
+    std::optional<std::string> unread;
+    const Json::array_t& list = json.at(ListName).get_ref<const Json::array_t&>();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const auto textOf = [&entry = list[index]](const char* member) -> const std::string* {
+            const auto found = entry.is_object() ? entry.find(member) : entry.end();
+            return found != entry.end() && found->is_string() ? &found->get_ref<const std::string&>() : nullptr;
+        };
+        // An entry that is not a key and a text costs that entry alone, as a value of another kind in a record does.
+        const std::string* key = textOf("key");
+        const std::string* value = textOf("value");
+        if (key && value) {
+            entries.push_back({*key, *value});
+        } else if (!unread) {
+            unread = fmt::format("{}[{}]", ListName, index);
+        }
     }
     playerPrefs = std::move(entries);
+    _unreadEntry = std::move(unread);
     return true;
 } catch (const Json::exception&) {
     return false;

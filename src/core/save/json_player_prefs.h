@@ -62,6 +62,7 @@ private:
     std::optional<std::string> _asRead;                                  ///< Until it has been kept.
     std::filesystem::perms _permissions = std::filesystem::perms::none;  ///< Of the file read, for its copy.
     std::optional<std::string> _onDisk;                                  ///< Nothing while it is not known.
+    std::optional<std::string> _unreadEntry;  ///< Where the first entry read stood that was not a key and a text.
     bool _encrypt = false;
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 Json FreshSave() {
@@ -407,6 +408,36 @@ TEST_F(Saves, EitherFileThroughALinkToWhatIsNotTheGamesEndsTheBootAndIsLeftAsItW
         EXPECT_TRUE(Open()->IsLevelOpen(3));
         EXPECT_EQ(Files::Read(File("save.json.unreadable")), asWritten);
         EXPECT_FALSE(fs::exists(File("save.json.unreadable.1")));
+    }
+}
+
+TEST_F(Saves, AnEntryOfAnotherKindCostsThatEntryAloneThroughALinkOrNot) {
+    Json record = FreshSave();
+    for (int id = 0; id < 20; ++id) record["Levels"][id].update({{"Score", 900}, {"Finished", true}, {"Rating", 2}});
+    const Json entries = Json::array({
+        {{"key", "quorvil_hint_x"}, {"value", 3}},
+        {{"key", "quorvil_save"}, {"value", WriteJson(record)}},
+        {{"key", "quorvil_hint_y"}},
+        "quorvil_hint_z",
+    });
+    const std::string text = WriteJson(Json{{"playerPrefs", entries}}, 2);
+    for (const bool linked : {false, true}) {
+        Restart();
+        ClearPlayerFolder();
+        const fs::path synced = PlayerFolder().parent_path() / "synced" / "save.json";
+        fs::remove_all(synced.parent_path());
+        Files::Replace(linked ? synced : File(), text);
+        if (linked) fs::create_symlink(synced, File());
+        const int warned = CountWarnings("save.json: playerPrefs[0] cannot be read. The file was kept as");
+        const auto saves = Open();
+        EXPECT_TRUE(saves->Data().Levels[19].Finished) << linked;
+        EXPECT_EQ(saves->Data().Levels[19].Score, 900) << linked;
+        EXPECT_EQ(CountWarnings("save.json: playerPrefs[0] cannot be read. The file was kept as"), warned + 1)
+            << linked;
+        EXPECT_EQ(Files::Read(File("save.json.unreadable")), text) << linked;
+        EXPECT_EQ(fs::is_symlink(File()), linked);
+        EXPECT_THAT(Files::Read(File()), HasSubstr("quorvil_save")) << linked;
+        EXPECT_THAT(Files::Read(File()), Not(HasSubstr("quorvil_hint_"))) << linked;
     }
 }
 
