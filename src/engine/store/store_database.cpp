@@ -31,6 +31,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file that the connection holds is no longer the one at the path, as when a copy was renamed over it. The file
+/// now there is taken afresh.
+class Moved : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? text : "";
@@ -90,25 +97,26 @@ void ShareLikeItsFolder(int file, const fs::path& folder) {
     fchmod(file, (status.st_mode & ALLPERMS) | shared);
 }
 
-/// Why the file that the connection holds is not the one that stands at the path under that one name, or nothing
-/// when it is. Looks without opening the file, since closing any descriptor of it would let go of SQLite's locks.
-/// Between the looks, one who may write to the folder could put the held file back at the path and take it away
-/// again, which only a look at the held file itself would catch.
-std::optional<std::string> NotOwnFile(const fs::path& file, sqlite3* connection) {
+/// Whether the path no longer leads to the file that the connection holds. Looks without opening the file, since
+/// closing any descriptor of it would let go of SQLite's locks.
+bool HasMoved(const fs::path& file, sqlite3* connection) {
     struct stat named {};
-    struct stat followed {};
+    struct stat held {};
+    int moved = 0;
     // SQLite names the file that it holds by the path with every link on it followed, and tells whether that name
     // still leads to it.
-    if (lstat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &followed) != 0) {
-        return fmt::format("it cannot be looked at ({})", Files::Reason(errno));
-    }
-    if (auto reason = Files::NotPlainFile(named)) return reason;
-    int moved = 0;
-    if (named.st_dev != followed.st_dev || named.st_ino != followed.st_ino ||
-        sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) {
-        return "it was replaced while in use";
-    }
-    return std::nullopt;
+    return stat(file.c_str(), &named) != 0 || stat(sqlite3_db_filename(connection, "main"), &held) != 0 ||
+           named.st_dev != held.st_dev || named.st_ino != held.st_ino ||
+           sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved;
+}
+
+/// Why what stands at the path is not a file of the game's own, under that one name, or nothing when it is. Between
+/// this look and `HasMoved`, one who may write to the folder could swap the files twice, which only a look at the
+/// held file itself would catch.
+std::optional<std::string> NotOwnFile(const fs::path& file) {
+    struct stat named {};
+    if (lstat(file.c_str(), &named) != 0) return fmt::format("it cannot be looked at ({})", Files::Reason(errno));
+    return Files::NotPlainFile(named);
 }
 
 }  // namespace
@@ -125,6 +133,8 @@ void StoreDatabase::Transact(const std::function<void()>& work) {
             TransactOnce(work);
         } catch (const Unreadable&) {
             KeepUnreadable();
+            TransactOnce(work);
+        } catch (const Moved&) {
             TransactOnce(work);
         }
     } catch (const StoreBusy&) {
@@ -228,12 +238,13 @@ void StoreDatabase::MakeTables() {
     };
     // All is judged before anything is written, under the transaction's lock, so that what is not to be changed is
     // left byte for byte.
+    if (HasMoved(_file, _connection.get())) throw Moved(Unusable(_file, "it was replaced while in use"));
     std::set<std::string> found;
     Run("SELECT name FROM sqlite_schema", {}, [&](sqlite3_stmt* row) { found.insert(TextAt(row, 0)); });
     const auto isThere = [&](const auto& table) { return found.contains(table.Name); };
     if (found.empty()) {
         // What a link leads to, or a file of other names, may be another's, who only made it.
-        if (const auto reason = NotOwnFile(_file, _connection.get())) {
+        if (const auto reason = NotOwnFile(_file)) {
             Refuse(fmt::format("{}, and holds no store yet, so it is left as it is", *reason));
         }
     } else if (std::ranges::none_of(ours, isThere)) {
@@ -318,7 +329,11 @@ void StoreDatabase::Check(int status) const {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: throw StoreBusy(message);
         case SQLITE_FULL: throw StoreHeldUp(message);
-        case SQLITE_READONLY: throw StoreRefused(message);
+        case SQLITE_READONLY:
+            if (_connection && sqlite3_extended_errcode(_connection.get()) == SQLITE_READONLY_DBMOVED) {
+                throw Moved(message);
+            }
+            throw StoreRefused(message);
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN: {
             // SQLite's words do not tell a folder closed to this user from a disk that failed.

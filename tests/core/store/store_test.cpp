@@ -451,23 +451,35 @@ TEST_F(Stores, AnEmptyFileIsMadeAStoreOnlyWhereItStandsAtTheStoresPathUnderOneNa
 }
 
 TEST_F(Stores, AFileThatReplacesTheStoreWhileItIsInUseIsTakenAfreshAndTheOneInUseIsLeftAsItIs) {
-    const fs::path store = UseStoreIn("replaced");
-    StoreDatabase mine(store, "quorvil", "player");
-    mine.Transact([] {});
-    // The file in use is another's by now, and emptied as a game that keeps a damaged store aside empties it.
-    const fs::path moved = PlayerFolder() / "elsewhere" / "theirs";
-    fs::create_directories(moved.parent_path());
-    fs::rename(store, moved);
-    fs::resize_file(moved, 0);
-    std::ofstream{store};
+    enum class Replacement { AnEmptyFile, ACopyOfTheStore };
+    for (const Replacement replacement : {Replacement::AnEmptyFile, Replacement::ACopyOfTheStore}) {
+        const fs::path store = UseStoreIn(replacement == Replacement::AnEmptyFile ? "emptied" : "restored");
+        StoreDatabase mine(store, "quorvil", "player");
+        mine.Transact([&] { mine.WriteScore("level_11", 600); });
+        const fs::path moved = store.parent_path() / "elsewhere";
+        if (replacement == Replacement::AnEmptyFile) {
+            // The file in use is another's by now, and emptied as a game that keeps a damaged store aside empties it.
+            fs::rename(store, moved);
+            fs::resize_file(moved, 0);
+            std::ofstream{store};
+        } else {
+            // As a restore from a backup, or a sync, puts a file in place. The file in use keeps a name to look at.
+            fs::create_hard_link(store, moved);
+            const fs::path copy = store.parent_path() / "copy";
+            fs::copy_file(store, copy);
+            fs::rename(copy, store);
+        }
+        const std::string before = Files::Read(moved);
 
-    const auto write = [&] { mine.Transact([&] { mine.WriteScore("level_12", 700); }); };
-    EXPECT_THROW(write(), StoreRefused);
-    EXPECT_THAT(mine.TakeWarnings(), ElementsAre(MatchesRegex(".*it was replaced while in use.*")));
-    EXPECT_EQ(fs::file_size(moved), 0u);
-    write();
-    StoreDatabase theirs(store, "quorvil", "housemate");
-    theirs.Transact([&] { EXPECT_EQ(theirs.ReadBoard("level_12", 11).size(), 1u); });
+        mine.Transact([&] { mine.WriteScore("level_12", 700); });
+        EXPECT_THAT(mine.TakeWarnings(), ElementsAre());
+        EXPECT_EQ(Files::Read(moved), before);
+        StoreDatabase theirs(store, "quorvil", "housemate");
+        theirs.Transact([&] {
+            EXPECT_EQ(theirs.ReadBoard("level_12", 11).size(), 1u);
+            EXPECT_EQ(theirs.ReadBoard("level_11", 11).size(), replacement == Replacement::ACopyOfTheStore ? 1u : 0u);
+        });
+    }
 }
 
 TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWhoDidNot) {
