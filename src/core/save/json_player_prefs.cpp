@@ -27,7 +27,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 JsonPlayerPrefs::JsonPlayerPrefs(std::filesystem::path savePath, bool encrypt) : _savePath(std::move(savePath)) {
     if (!Files::Exists(_savePath)) return;
-    _asRead = _onDisk = Files::Read(_savePath, &_permissions);
+    _asRead = _onDisk = Files::Read(_savePath, &_status);
     if (Parse(*_onDisk) || (encrypt && Parse(Decrypt(*_onDisk).value_or("")))) {
         if (_unreadEntry) KeepUnreadable(*_unreadEntry);
         return;
@@ -69,7 +69,7 @@ bool JsonPlayerPrefs::Parse(std::string_view text) try {
 
 void JsonPlayerPrefs::KeepUnreadable(std::string_view what) {
     if (!_asRead) return;
-    const auto copy = Files::WriteNew(_savePath.string() + ".unreadable", *_asRead, _permissions);
+    const auto copy = Files::WriteNew(_savePath.string() + ".unreadable", *_asRead, &_status);
     _asRead.reset();
     Log::Warning("{}: {} cannot be read. The file was kept as {}", _savePath.string(), what, copy.string());
 }

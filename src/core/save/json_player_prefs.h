@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -59,9 +61,9 @@ private:
     bool Parse(std::string_view text);
 
     std::filesystem::path _savePath;
-    std::optional<std::string> _asRead;                                  ///< Until it has been kept.
-    std::filesystem::perms _permissions = std::filesystem::perms::none;  ///< Of the file read, for its copy.
-    std::optional<std::string> _onDisk;                                  ///< Nothing while it is not known.
+    std::optional<std::string> _asRead;       ///< Until it has been kept.
+    struct stat _status {};                   ///< Of the file read, for its copy.
+    std::optional<std::string> _onDisk;       ///< Nothing while it is not known.
     std::optional<std::string> _unreadEntry;  ///< Where the first entry read stood that was not a key and a text.
     bool _encrypt = false;
 };

@@ -22,10 +22,10 @@ struct PreferenceFile {
 
     PreferenceFile() {
         std::optional<std::string> text;
-        std::filesystem::perms permissions{};
+        struct stat status {};
         try {
             if (!Files::Exists(Path)) return;
-            text = Files::Read(Path, &permissions);
+            text = Files::Read(Path, &status);
             const DataNode data = DataNode::Parse(*text, Path);
             // Each entry that can be read is kept, and the first that cannot is the one the warning names.
             std::optional<DataError> unread;
@@ -38,21 +38,21 @@ struct PreferenceFile {
             }
             if (unread) throw *unread;
         } catch (const std::exception& failure) {
-            Log::Warning("The preferences could not be read: {}{}", failure.what(), KeepAside(text, permissions));
+            Log::Warning("The preferences could not be read: {}{}", failure.what(), KeepAside(text, status));
         }
     }
 
     /// A later save would write over what could not be read, so that is copied first. The file is then written
     /// afresh with what could be read, lest the next start find it unreadable again. What cannot be copied is left as
     /// it is until the game ends, and so is what a link leads to, which may be another program's file.
-    std::string KeepAside(const std::optional<std::string>& text, std::filesystem::perms permissions) {
+    std::string KeepAside(const std::optional<std::string>& text, const struct stat& status) {
         std::string failure;
         std::error_code notALink;
         if (text && std::filesystem::is_symlink(Path, notALink)) {
             failure = fmt::format(", and {} may be another program's file", Files::Named(Path));
         } else if (text) {
             try {
-                const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, permissions);
+                const std::filesystem::path copy = Files::WriteNew(Path.string() + ".unreadable", *text, &status);
                 Save();
                 return fmt::format(". The file was kept as {}", copy.string());
             } catch (const std::exception& notKept) {

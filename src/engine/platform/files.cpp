@@ -162,16 +162,16 @@ std::string Named(const fs::path& path) {
     return target.empty() ? path.string() : fmt::format("{} (a link to {})", path.string(), target.string());
 }
 
-std::string Read(const fs::path& path, fs::perms* permissions) {
+std::string Read(const fs::path& path, struct stat* status) {
     // Not blocking, so that opening a pipe does not wait for a writer.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) Fail("read", path);
-    struct stat status {};
-    if (fstat(file.Number(), &status) != 0) Fail("read", path);
-    if (!S_ISREG(status.st_mode)) {
-        throw FailureInOwnWords(EINVAL, fmt::format("cannot read {}, which is not a regular file", path.string()));
+    struct stat found {};
+    if (fstat(file.Number(), &found) != 0) Fail("read", path);
+    if (!S_ISREG(found.st_mode)) {
+        throw FailureInOwnWords(EINVAL, fmt::format("cannot read {}, which is not a regular file", Named(path)));
     }
-    if (permissions) *permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask;
+    if (status) *status = found;
     return ReadRest(file.Number(), path);
 }
 
@@ -206,11 +206,11 @@ void Replace(const fs::path& path, std::string_view content) {
     SyncFolder(folder);
 }
 
-fs::path WriteNew(const fs::path& path, std::string_view content, std::optional<fs::perms> permissions) {
-    const auto mode = permissions ? std::optional(static_cast<mode_t>(*permissions & fs::perms::all)) : std::nullopt;
+fs::path WriteNew(const fs::path& path, std::string_view content, const struct stat* like) {
+    const auto mode = like ? std::optional(like->st_mode & static_cast<mode_t>(fs::perms::all)) : std::nullopt;
     for (int taken = 0;; ++taken) {
         fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
-        const Descriptor file = MakeNew(name, mode, name);
+        const Descriptor file = MakeNew(name, mode, name, like);
         if (!file.IsOpen() && errno == EEXIST) continue;
         if (!file.IsOpen()) Fail("write", name);
         if (!file.WriteAndSync(content)) RemoveAndFail(name, name);
@@ -276,7 +276,7 @@ fs::path FileLock::CopyAsideAndEmpty(const fs::path& aside) const {
     struct stat status {};
     if (fstat(_descriptor, &status) != 0) Fail("read", _file);
     // Nothing else reads through the descriptor, so it stands at the start.
-    fs::path copy = WriteNew(aside, ReadRest(_descriptor, _file), static_cast<fs::perms>(status.st_mode));
+    fs::path copy = WriteNew(aside, ReadRest(_descriptor, _file), &status);
     if (ftruncate(_descriptor, 0) != 0 || fsync(_descriptor) != 0) Fail("empty", _file);
     return copy;
 }

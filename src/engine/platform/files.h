@@ -15,8 +15,8 @@ namespace Engine::Files {
 std::string Named(const std::filesystem::path& path);
 
 /// Refuses anything but a regular file, so that a pipe planted at the path cannot hold up the game. Gives the file's
-/// permissions through `permissions`, if asked.
-std::string Read(const std::filesystem::path& path, std::filesystem::perms* permissions = nullptr);
+/// status through `status`, if asked, for a copy of it.
+std::string Read(const std::filesystem::path& path, struct stat* status = nullptr);
 
 /// Whether anything stands at the name. A link that leads nowhere counts, and so does a name that cannot be looked at,
 /// so that reading it fails and says why rather than pass for a first start.
@@ -35,10 +35,11 @@ std::optional<std::filesystem::path> LinkThatLeadsNowhere(const std::filesystem:
 void Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its
-/// folder. Gives the name used. With `permissions` the file has just those, whatever the umask: a copy of a private
-/// file stays private.
+/// folder. Gives the name used. `like` a file that it copies, it has that file's permissions whatever the umask, and
+/// its owner and group where the process may give them, else a group that may do no more than all others: a copy of a
+/// private file stays private.
 std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content,
-                               std::optional<std::filesystem::perms> permissions = std::nullopt);
+                               const struct stat* like = nullptr);
 
 /// The system's words for an error number, as a message gives the reason for a failure.
 std::string Reason(int error);

@@ -165,6 +165,32 @@ TEST_F(PlayerFiles, TheNewFileHasTheOwnerOfTheOldWhereTheProcessMayGiveIt) {
     }
 }
 
+TEST_F(PlayerFiles, ACopyHasTheOwnerOfItsFileWhereTheProcessMayGiveIt) {
+    const auto copy = [](const fs::path& file) {
+        struct stat status {};
+        const std::string content = Files::Read(file, &status);
+        const fs::path made = Files::WriteNew(file.string() + ".unreadable", content, &status);
+        if (stat(made.c_str(), &status) != 0) return std::string("gone");
+        return fmt::format("{}:{} {:o}", status.st_uid == getuid() ? "mine" : std::to_string(status.st_uid),
+                           status.st_gid == getgid() ? "mine" : std::to_string(status.st_gid), status.st_mode & 0777);
+    };
+    const fs::path save = Folder("copied", true) / "save.json";
+    Write(save, "old\n");
+    fs::permissions(fs::canonical(save.parent_path()), fs::perms::all);
+    if (geteuid() == 0) {
+        fs::permissions(save, fs::perms(0640));
+        ASSERT_EQ(chown(save.c_str(), 4242, 4243), 0);
+        EXPECT_EQ(copy(save), "4242:4243 640");
+        fs::remove(save.string() + ".unreadable");
+        ASSERT_EQ(chown(save.c_str(), 0, 0), 0);
+    }
+    // Another's file that the player may read: the copy is the player's, and its group may do no more than all others.
+    fs::permissions(save, fs::perms(0664));
+    const std::string seen = AsPlayer([&] { return copy(save); }, Owners::Kept);
+    if (IsSkipped()) return;
+    EXPECT_EQ(seen, geteuid() == 0 ? "mine:mine 644" : "mine:mine 664");
+}
+
 TEST_F(PlayerFiles, WhatAnotherUserPlantsBesideALinkedSaveInASharedFolderHoldsNothingUp) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users other than the player";
     for (const bool linked : {false, true}) {
