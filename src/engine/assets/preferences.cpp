@@ -65,7 +65,7 @@ struct PreferenceFile {
 
     void Save() const {
         if (!IsWritable) return;
-        // The emitter writes each key plain where YAML reads it back as itself, else quoted or as a long key.
+        // The emitter writes each key plain where it reads back as the same text, else quoted or as a long key.
         YAML::Emitter text;
         text << YAML::BeginMap;
         for (const auto& [key, value] : Values) text << YAML::Key << key << YAML::Value << value;
