@@ -81,14 +81,14 @@ mode_t TakeOwner(int descriptor, const struct stat& old, mode_t mode) {
     return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3));
 }
 
-/// Makes a file where nothing stood, and never through a link planted at the name. It is open to its writer alone
-/// until it has `mode`, and the owner of `like` where there is one; without a mode it has what the umask leaves.
-/// Closed, with `errno` set, if it cannot be made. `path` is for the message of a later failure.
-Descriptor MakeNew(const fs::path& name, std::optional<mode_t> mode, const fs::path& path,
-                   const struct stat* like = nullptr) {
-    Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode ? 0600 : 0666);
-    if (!file.IsOpen() || !mode) return file;
-    if (fchmod(file.Number(), like ? TakeOwner(file.Number(), *like, *mode) : *mode) != 0) RemoveAndFail(name, path);
+/// Makes a file where nothing stood, and never through a link planted at the name. With `like` it is open to its
+/// writer alone until it has the permissions and, where it may, the owner of that file; without, it has what the
+/// umask leaves. Closed, with `errno` set, if it cannot be made. `path` is for the message of a later failure.
+Descriptor MakeNew(const fs::path& name, const struct stat* like, const fs::path& path) {
+    Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, like ? 0600 : 0666);
+    if (!file.IsOpen() || !like) return file;
+    const mode_t mode = TakeOwner(file.Number(), *like, like->st_mode & static_cast<mode_t>(fs::perms::all));
+    if (fchmod(file.Number(), mode) != 0) RemoveAndFail(name, path);
     return file;
 }
 
@@ -105,8 +105,7 @@ std::pair<Descriptor, fs::path> MakeTemporary(const fs::path& file, const std::o
             if (errno == EPERM || errno == EACCES || errno == EISDIR || errno == EBUSY) continue;
             Fail("write", name);
         }
-        const mode_t mode = old ? old->st_mode & static_cast<mode_t>(fs::perms::all) : 0;
-        Descriptor made = MakeNew(name, old ? std::optional(mode) : std::nullopt, path, old ? &*old : nullptr);
+        Descriptor made = MakeNew(name, old ? &*old : nullptr, path);
         if (made.IsOpen()) return {std::move(made), std::move(name)};
         if (errno != EEXIST) Fail("write", path);
     }
@@ -207,10 +206,9 @@ void Replace(const fs::path& path, std::string_view content) {
 }
 
 fs::path WriteNew(const fs::path& path, std::string_view content, const struct stat* like) {
-    const auto mode = like ? std::optional(like->st_mode & static_cast<mode_t>(fs::perms::all)) : std::nullopt;
     for (int taken = 0;; ++taken) {
         fs::path name = taken == 0 ? path : fs::path(fmt::format("{}.{}", path.string(), taken));
-        const Descriptor file = MakeNew(name, mode, name, like);
+        const Descriptor file = MakeNew(name, like, name);
         if (!file.IsOpen() && errno == EEXIST) continue;
         if (!file.IsOpen()) Fail("write", name);
         if (!file.WriteAndSync(content)) RemoveAndFail(name, name);

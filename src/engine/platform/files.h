@@ -35,9 +35,9 @@ std::optional<std::filesystem::path> LinkThatLeadsNowhere(const std::filesystem:
 void Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Writes a file under `path`, or under that name followed by ".1", ".2", ... when it is taken, and syncs it and its
-/// folder. Gives the name used. `like` a file that it copies, it has that file's permissions whatever the umask, and
-/// its owner and group where the process may give them, else a group that may do no more than all others: a copy of a
-/// private file stays private.
+/// folder. Gives the name used. With `like`, the status of a file that it copies, it has that file's permissions
+/// whatever the umask, and its owner and group where the process may give them, else a group that may do no more than
+/// all others: a copy of a private file stays private.
 std::filesystem::path WriteNew(const std::filesystem::path& path, std::string_view content,
                                const struct stat* like = nullptr);
 

@@ -132,6 +132,11 @@ protected:
         return board;
     }
 
+    /// A reply that notes the name of its request in `replies`, followed by " failed" where it failed.
+    Store::Done Reply(std::string name) {
+        return [this, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
+    }
+
     std::vector<std::string> Unlocked() {
         std::vector<std::string> names;
         Provider().GetStore().ReadUnlocked(&client, [&](const auto& reply) { names = reply.Value; });
@@ -140,6 +145,7 @@ protected:
     }
 
     const Tracked client;
+    std::vector<std::string> replies;
 };
 
 TEST_F(Stores, TwoUsersOfOneFileSeeEachOthersBestScores) {
@@ -525,17 +531,12 @@ TEST_F(Stores, OneStoreInASharedStickyFolderServesThePlayerWhoMadeItAndTheOneWho
 
 TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked) {
     Boot();
-    std::vector<std::string> replies;
-    const auto reply = [&](std::string name) {
-        return
-            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
-    };
     StoreDatabase theirs(File(), "quorvil", "housemate");
     theirs.Transact([&] {
-        GetStore().AddCount(&client, "TREASURER", 4998, reply("first count"));
+        GetStore().AddCount(&client, "TREASURER", 4998, Reply("first count"));
         GetStore().Flush();
-        GetStore().AddCount(&client, "TREASURER", 1, reply("second count"));
-        GetStore().WriteScore(&client, "level_12", 700, reply("score"));
+        GetStore().AddCount(&client, "TREASURER", 1, Reply("second count"));
+        GetStore().WriteScore(&client, "level_12", 700, Reply("score"));
         EXPECT_FALSE(ReadBoard()) << "a read is answered at once";
     });
     GetStore().Flush();
@@ -553,29 +554,24 @@ TEST_F(Stores, WritesThatFindTheFileBusyAreKeptAndTriedAgainLaterInTheOrderAsked
 
 TEST_F(Stores, WritesThatFailOnTheDiskAreKeptTriedAgainAndNamedAtTheEnd) {
     Boot();
-    std::vector<std::string> replies;
-    const auto reply = [&](std::string name) {
-        return
-            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
-    };
-    GetStore().AddCount(&client, "TREASURER", 4000, reply("before"));
+    GetStore().AddCount(&client, "TREASURER", 4000, Reply("before"));
     GetStore().Flush();
     {
         const NoRoomToWrite full;
-        GetStore().AddCount(&client, "TREASURER", 998, reply("while full"));
+        GetStore().AddCount(&client, "TREASURER", 998, Reply("while full"));
         GetStore().Flush();
     }
     EXPECT_THAT(replies, ElementsAre("before"));
     EXPECT_EQ(CountWarnings("cannot be used: disk I/O error"), 1);
 
-    GetStore().AddCount(&client, "TREASURER", 1, reply("after"));
+    GetStore().AddCount(&client, "TREASURER", 1, Reply("after"));
     GetStore().Flush();
     EXPECT_THAT(replies, ElementsAre("before", "while full", "after"));
     EXPECT_THAT(Unlocked(), ElementsAre("TREASURER"));
 
     {
         const NoRoomToWrite full;
-        GetStore().AddCount(&client, "WHO_NEEDS_THESE_TURRETS", 1, reply("at the end"));
+        GetStore().AddCount(&client, "WHO_NEEDS_THESE_TURRETS", 1, Reply("at the end"));
         EndWorld();
     }
     EXPECT_EQ(CountWarnings("disk I/O error (File too large). Not written: 1 towards WHO_NEEDS_THESE_TURRETS"), 1);
@@ -584,14 +580,9 @@ TEST_F(Stores, WritesThatFailOnTheDiskAreKeptTriedAgainAndNamedAtTheEnd) {
 TEST_F(Stores, AWriteThatFailsForAnotherReasonIsAnsweredAtOnceAndHoldsUpNothingAskedLater) {
     WriteStoreWithOneDamagedRow(File());
     Boot();
-    std::vector<std::string> replies;
-    const auto reply = [&](std::string name) {
-        return
-            [&replies, name](const std::string& error) { replies.push_back(name + (error.empty() ? "" : " failed")); };
-    };
-    GetStore().AddCount(&client, "TREASURER", 10, reply("count on the damaged row"));
+    GetStore().AddCount(&client, "TREASURER", 10, Reply("count on the damaged row"));
     GetStore().Flush();
-    GetStore().WriteScore(&client, "level_12", 700, reply("score"));
+    GetStore().WriteScore(&client, "level_12", 700, Reply("score"));
     GetStore().Flush();
     EXPECT_THAT(replies, ElementsAre("count on the damaged row failed", "score"));
     EXPECT_EQ(ReadBoard().value().at(0).Score, 700);
